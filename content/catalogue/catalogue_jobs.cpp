@@ -1,0 +1,7 @@
+#include "content/catalogue/catalogue_jobs.h"
+
+namespace quimbrell::content {
+
+void addCatalogueJobs(Plan&) {}
+
+} // namespace quimbrell::content

@@ -1,0 +1,7 @@
+#include "content/interface/interface_jobs.h"
+
+namespace quimbrell::content {
+
+void addInterfaceJobs(Plan&) {}
+
+} // namespace quimbrell::content

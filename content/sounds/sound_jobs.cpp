@@ -1,0 +1,7 @@
+#include "content/sounds/sound_jobs.h"
+
+namespace quimbrell::content {
+
+void addSoundJobs(Plan&) {}
+
+} // namespace quimbrell::content
