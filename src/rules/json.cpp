@@ -1,0 +1,135 @@
+#include "rules/json.h"
+
+#include "rules/text.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace quimbrell {
+namespace {
+
+constexpr std::int64_t kLargestExact = std::int64_t{1} << 53;
+
+QString toQt(std::string_view text) {
+    return QString::fromUtf8(text.data(), std::ssize(text));
+}
+
+} // namespace
+
+Json::Json(const QJsonValue& value) : value_(std::make_shared<QJsonValue>(value)) {}
+Json::Json(std::string_view text) : Json(QJsonValue(toQt(text))) {}
+Json::Json(std::int64_t number) : Json(QJsonValue(static_cast<qint64>(number))) {}
+Json::Json(double number) : Json(QJsonValue(number)) {}
+
+QJsonValue Json::value() const {
+    return value_ ? *value_ : QJsonValue();
+}
+
+Json Json::parse(std::string_view text) {
+    const auto document = QJsonDocument::fromJson(QByteArray(text.data(), std::ssize(text)));
+    if (document.isNull())
+        return {};
+    return Json(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
+}
+
+Json Json::object(const Members& members) {
+    QJsonObject object;
+    for (const auto& [key, member] : members)
+        object.insert(toQt(key), member.value());
+    return Json(QJsonValue(object));
+}
+
+Json Json::array(const std::vector<Json>& items) {
+    QJsonArray array;
+    for (const Json& item : items)
+        array.append(item.value());
+    return Json(QJsonValue(array));
+}
+
+Json Json::numberedList(const std::vector<Json>& items) {
+    Members members;
+    for (const Json& item : items)
+        members.emplace_back(std::to_string(members.size() + 1), item);
+    return object(members);
+}
+
+std::string Json::dump() const {
+    const auto document = isArray() ? QJsonDocument(value().toArray()) : QJsonDocument(value().toObject());
+    return document.toJson(QJsonDocument::Compact).toStdString();
+}
+
+bool Json::isNull() const {
+    return !value_ || value_->isNull() || value_->isUndefined();
+}
+
+bool Json::isObject() const {
+    return value_ && value_->isObject();
+}
+
+bool Json::isArray() const {
+    return value_ && value_->isArray();
+}
+
+bool Json::isNumber() const {
+    return value_ && value_->isDouble();
+}
+
+bool Json::isString() const {
+    return value_ && value_->isString();
+}
+
+Json Json::operator[](std::string_view key) const {
+    return isObject() ? Json((*value_)[toQt(key)]) : Json();
+}
+
+std::vector<Json> Json::items() const {
+    std::vector<Json> items;
+    const QJsonArray array = value().toArray();
+    for (const QJsonValue item : array)
+        items.push_back(Json(item));
+    return items;
+}
+
+Json::Members Json::members() const {
+    Members members;
+    const QJsonObject object = value().toObject();
+    for (auto member = object.begin(); member != object.end(); ++member)
+        members.emplace_back(member.key().toStdString(), Json(QJsonValue(member.value())));
+    return members;
+}
+
+std::vector<Json> Json::numbered() const {
+    std::vector<Json> items;
+    for (Json item; !(item = (*this)[std::to_string(items.size() + 1)]).isNull();)
+        items.push_back(item);
+    return items;
+}
+
+std::optional<std::int64_t> Json::integer() const {
+    std::optional<std::int64_t> number;
+    if (isString())
+        number = parseInteger(value_->toString().toStdString());
+    else if (isNumber())
+        number = value_->toInteger(kLargestExact + 1);
+    if (number && (*number > kLargestExact || *number < -kLargestExact))
+        return std::nullopt;
+    return number;
+}
+
+std::optional<int> Json::smallInteger() const {
+    const auto number = integer();
+    if (!number || !std::in_range<int>(*number))
+        return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+std::optional<std::string> Json::text() const {
+    if (isString())
+        return value_->toString().toStdString();
+    if (const auto number = integer())
+        return std::to_string(*number);
+    return std::nullopt;
+}
+
+} // namespace quimbrell

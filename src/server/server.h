@@ -1,0 +1,58 @@
+// The game server as a function from requests to responses. It knows nothing of sockets.
+#pragma once
+
+#include "rules/calendar.h"
+#include "rules/config.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace quimbrell::server {
+
+struct Request {
+    std::string method; ///< "GET" or "POST"
+    std::string target; ///< the path from its leading "/", with the query
+    std::string body;
+};
+
+struct Response {
+    int status = 200;
+    std::string body;
+    std::string contentType = "text/plain; charset=utf-8";
+    std::string location; ///< where a redirect leads
+};
+
+/// A greeting card that shows a copy with a player's wish.
+struct Card {
+    std::string uid;
+    std::string wish;
+    std::string lang;
+};
+
+struct Options {
+    std::filesystem::path dataFolder;
+    Config config;
+    std::function<UnixTime()> now;
+    std::uint64_t seed = 0;
+    /// Gives the card as a JPEG file's bytes. Called on the thread that handles the request.
+    std::function<std::optional<std::string>(const Card&)> paintCard;
+};
+
+class Server {
+public:
+    /// Opens or creates the world in the data folder. Throws StartupError.
+    explicit Server(Options options);
+    ~Server();
+
+    /// Each request is one transaction, committed before this returns. May be called from any thread.
+    Response handle(const Request& request);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace quimbrell::server
