@@ -1,0 +1,66 @@
+// Walks the display tree and writes down what is to be painted, making bitmaps at the screen's own scale.
+#pragma once
+
+#include "engine/display/group.h"
+#include "engine/paint/display_list.h"
+
+namespace quimbrell {
+
+class BitmapCache;
+class Pictures;
+
+/// The bitmap that a node was last drawn with.
+struct Raster {
+    QImage image;
+    Node::Effects effects;
+    QSize lastWanted;
+};
+
+class Canvas {
+public:
+    enum class Pace {
+        /// What is growing or shrinking keeps its old bitmap, and is made sharp over a few frames once it
+        /// rests.
+        Fluent,
+        Exact,
+    };
+    using Rasteriser = std::function<QImage(QSize pixels)>;
+
+    Canvas(Pictures& pictures, BitmapCache& cache, QRect screen, const QTransform& toScreen, Pace pace);
+
+    void draw(Node& node);
+    void drawChildren(Group& group);
+
+    // --- For nodes, in their own coordinates ---
+
+    void fill(Rect area, Color color);
+    void drawBitmap(Raster& raster, Rect area, const std::string& looks, const Rasteriser& rasterise);
+    void drawFlattened(Raster& raster, Rect area, const std::string& looks, Group& group);
+
+    /// True when another frame would look sharper.
+    bool leftUnsharp() const { return unsharp_; }
+    DisplayList takeList() { return std::move(list_); }
+
+private:
+    struct State {
+        QTransform transform;
+        QRect clip;
+        double opacity = 1;
+        Node::Effects effects;
+        PlacedBitmap mask;
+    };
+
+    void enter(const Node& node);
+    bool needsNewBitmap(Raster& raster, QSize wanted);
+    void add(PlacedBitmap bitmap, QRgb fill, QSizeF size);
+
+    Pictures& pictures_;
+    BitmapCache& cache_;
+    Pace pace_;
+    State state_;
+    DisplayList list_;
+    int sharpened_ = 0;
+    bool unsharp_ = false;
+};
+
+} // namespace quimbrell

@@ -1,0 +1,119 @@
+#include "engine/paint/compositor.h"
+
+#include <QPainter>
+#include <QSemaphore>
+
+namespace quimbrell {
+namespace {
+
+constexpr int kMostBands = 4;
+constexpr int kPixelsPerBand = 120'000;
+
+void paintShape(QPainter& painter, QPoint origin, const PlacedBitmap& bitmap, QRgb fill) {
+    painter.setTransform(bitmap.transform * QTransform::fromTranslate(-origin.x(), -origin.y()));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Smooth edges double the cost of a turned bitmap, and one with a clear rim does not need them.
+    painter.setRenderHint(QPainter::Antialiasing,
+                          bitmap.transform.isRotating() && !bitmap.image.hasAlphaChannel());
+    if (bitmap.image.isNull())
+        painter.fillRect(QRectF(0, 0, 1, 1), QColor::fromRgba(fill));
+    else
+        painter.drawImage(QPointF(), bitmap.image);
+}
+
+QImage paintAlone(QRect area, const PlacedBitmap& bitmap, QRgb fill) {
+    QImage sheet(area.size(), QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::transparent);
+    QPainter painter(&sheet);
+    paintShape(painter, area.topLeft(), bitmap, fill);
+    return sheet;
+}
+
+PlacedBitmap masked(const DrawOp& op, QRect area) {
+    QImage sheet = paintAlone(area, op.bitmap, op.fill);
+    QPainter painter(&sheet);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(QPoint(), paintAlone(area, op.mask, 0));
+    painter.end();
+    return {sheet, QTransform::fromTranslate(area.x(), area.y())};
+}
+
+bool hides(const DrawOp& op, QRect area) {
+    const bool opaque =
+        op.bitmap.image.isNull() ? qAlpha(op.fill) == 255 : !op.bitmap.image.hasAlphaChannel();
+    return opaque && op.opacity >= 1 && !op.multiply && op.mask.image.isNull() &&
+           op.bitmap.transform.type() <= QTransform::TxTranslate && op.bounds.contains(area);
+}
+
+void paintBand(QImage band, QPoint origin, QRect area, std::span<const DrawOp> list) {
+    const auto cover =
+        std::find_if(list.rbegin(), list.rend(), [&](const DrawOp& op) { return hides(op, area); });
+    if (cover == list.rend())
+        QPainter(&band).fillRect(area.translated(-origin), Qt::black);
+    else
+        list = {std::prev(cover.base()), list.end()};
+    paintList(band, origin, area, list);
+}
+
+QRect difference(std::span<const DrawOp> before, std::span<const DrawOp> after) {
+    while (!before.empty() && !after.empty() && before.back() == after.back()) {
+        before = before.first(before.size() - 1);
+        after = after.first(after.size() - 1);
+    }
+    QRect changed;
+    for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+        if (i < before.size() && i < after.size() && before[i] == after[i])
+            continue;
+        changed |=
+            (i < before.size() ? before[i].bounds : QRect()) | (i < after.size() ? after[i].bounds : QRect());
+    }
+    return changed;
+}
+
+} // namespace
+
+void paintList(QImage& target, QPoint origin, QRect area, std::span<const DrawOp> list) {
+    QPainter painter(&target);
+    for (const DrawOp& op : list) {
+        const QRect part = op.bounds & area;
+        if (part.isEmpty())
+            continue;
+        painter.resetTransform();
+        painter.setClipRect(part.translated(-origin));
+        painter.setOpacity(op.opacity);
+        painter.setCompositionMode(op.multiply ? QPainter::CompositionMode_Multiply
+                                               : QPainter::CompositionMode_SourceOver);
+        paintShape(painter, origin, op.mask.image.isNull() ? op.bitmap : masked(op, part), op.fill);
+    }
+}
+
+QRect Compositor::update(QImage& frame, DisplayList list) {
+    const QRect changed = frame.size() == paintedSize_ ? difference(painted_, list) : frame.rect();
+    painted_ = std::move(list);
+    paintedSize_ = frame.size();
+    if (!changed.isEmpty())
+        paint(frame, changed, painted_);
+    return changed;
+}
+
+void Compositor::paint(QImage& frame, QRect area, const DisplayList& list) {
+    const int bands = std::clamp(area.width() * area.height() / kPixelsPerBand, 1, kMostBands);
+    uchar* const pixels = frame.bits();
+    const auto paintOne = [&](int index) {
+        const int top = area.top() + area.height() * index / bands;
+        const int height = area.top() + area.height() * (index + 1) / bands - top;
+        paintBand(QImage(pixels + top * frame.bytesPerLine(), frame.width(), height, frame.bytesPerLine(),
+                         frame.format()),
+                  {0, top}, {area.left(), top, area.width(), height}, list);
+    };
+    QSemaphore finished;
+    for (int index = 1; index < bands; ++index)
+        pool_.start([&, index] {
+            paintOne(index);
+            finished.release();
+        });
+    paintOne(0);
+    finished.acquire(bands - 1);
+}
+
+} // namespace quimbrell
