@@ -78,7 +78,7 @@ void TextField::edit(const Task& change) {
         setLooks(size(), {});
 
         if (edited_ && editor_->text() != before)
-            Task(edited_)();
+            edited_();
     });
 }
 
