@@ -12,10 +12,14 @@ public:
     explicit Group(Stage& stage);
     ~Group() override;
 
-    /// Makes a node on top of the others. Its constructor gets the stage, then the arguments.
+    /// Makes a node on top of the others. A constructor that starts with the stage is given it.
     template <class T, class... Arguments>
     T& add(Arguments&&... arguments) {
-        auto node = std::make_unique<T>(stage(), std::forward<Arguments>(arguments)...);
+        std::unique_ptr<T> node;
+        if constexpr (std::is_constructible_v<T, Stage&, Arguments...>)
+            node = std::make_unique<T>(stage(), std::forward<Arguments>(arguments)...);
+        else
+            node = std::make_unique<T>(std::forward<Arguments>(arguments)...);
         T& added = *node;
         attach(std::move(node));
         return added;

@@ -14,6 +14,7 @@ public:
     /// The origin of the content lies at the top left corner of `frame`.
     ScrollView(Stage& stage, Rect frame, Axis axis = Axis::Vertical);
 
+    Axis axis() const { return axis_; }
     Group& content() { return content_; }
 
     /// How far the content is scrolled: 0 at its start, `maxOffset` at its end.
