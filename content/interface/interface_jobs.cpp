@@ -19,7 +19,9 @@ art::Pictures allPictures() {
     using namespace art;
     Pictures pictures;
     for (const auto add :
-         {addCommonPictures, addSplashPictures, addMenuPictures, addStampFramePictures, addSheetPictures})
+         {addCommonPictures, addSplashPictures, addMenuPictures, addStampFramePictures, addSheetPictures,
+          addCollectionPictures, addPacketPictures, addShopPictures, addAuctionPictures, addCommunityPictures,
+          addExhibitionPictures, addLotteryPictures, addGamePictures, addBannerPictures})
         add(pictures);
     return pictures;
 }

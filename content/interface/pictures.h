@@ -43,7 +43,7 @@ void addMenuPictures(Pictures& pictures);
 void addStampFramePictures(Pictures& pictures);
 void addSheetPictures(Pictures& pictures);
 void addCollectionPictures(Pictures& pictures);
-void addCoverPictures(Pictures& pictures);
+void addPacketPictures(Pictures& pictures);
 void addShopPictures(Pictures& pictures);
 void addAuctionPictures(Pictures& pictures);
 void addCommunityPictures(Pictures& pictures);
