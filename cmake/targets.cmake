@@ -11,6 +11,19 @@ function(quimbrell_precompile name)
     target_precompile_headers(${name} PRIVATE
         <algorithm> <array> <chrono> <cmath> <deque> <filesystem> <functional> <list> <map> <memory> <optional>
         <random> <set> <span> <sstream> <string> <unordered_map> <variant> <vector> ${ARGN})
+
+    # ccache reads this checksum, where it would else read a hundred megabytes for every source file.
+    set(compiled ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.gch)
+    add_custom_command(OUTPUT ${compiled}.sum
+        COMMAND sh -c "md5sum < \"$0\" > \"$0.sum\"" ${compiled}
+        DEPENDS ${name} $<TARGET_OBJECTS:${name}>
+        COMMENT "Summing up ${name}" VERBATIM)
+    add_custom_target(${name}_checksum DEPENDS ${compiled}.sum)
+endfunction()
+
+function(quimbrell_use_precompiled target headers)
+    target_precompile_headers(${target} REUSE_FROM ${headers})
+    add_dependencies(${target} ${headers}_checksum)
 endfunction()
 
 quimbrell_precompile(standard_headers)
@@ -34,12 +47,12 @@ function(quimbrell_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
-    target_precompile_headers(${name} REUSE_FROM standard_headers)
+    quimbrell_use_precompiled(${name} standard_headers)
 endfunction()
 
 # quimbrell_program(name source libraries...)
 function(quimbrell_program name source)
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE ${ARGN})
-    target_precompile_headers(${name} REUSE_FROM standard_headers)
+    quimbrell_use_precompiled(${name} standard_headers)
 endfunction()
