@@ -1,9 +1,9 @@
 #include "engine/desktop/curl_http.h"
 #include "engine/desktop/network_status.h"
 #include "tests/desktop/peer.h"
+#include "tests/desktop/scoped_variable.h"
 #include "tests/support/event_loop.h"
 
-#include <QScopeGuard>
 #include <gmock/gmock.h>
 
 namespace quimbrell {
@@ -27,8 +27,7 @@ std::string deflatedReply(const std::string& text) {
 
 TEST(CurlHttp, SendsExactlyTheHeadersGivenAndNeverThroughAProxyToLoopback) {
     const Peer peer([](auto&) { return Peer::reply("pong"); });
-    qputenv("http_proxy", "http://127.0.0.1:1");
-    const auto restore = qScopeGuard([] { qunsetenv("http_proxy"); });
+    const ScopedVariable proxy("http_proxy", "http://127.0.0.1:1");
     CurlHttp http;
 
     EXPECT_EQ(exchange(http, {.url = peer.url("/ping.txt")}).body, "pong");

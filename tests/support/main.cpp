@@ -1,6 +1,6 @@
 // The entry point of every test program: Qt without a display, in a fixed time zone.
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <gmock/gmock.h>
 
 #include <ctime>
@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
     qputenv("TZ", "UTC");
     tzset();
     testing::InitGoogleMock(&argc, argv);
-    const QGuiApplication application(argc, argv);
+    const QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
