@@ -46,4 +46,13 @@ int localDay(UnixTime time) {
     return static_cast<int>(parseInteger(formatLocal(time, "%Y%m%d")).value_or(0));
 }
 
+int utcDay(UnixTime time) {
+    return static_cast<int>(parseInteger(formatUtc(time, "%Y%m%d")).value_or(0));
+}
+
+UnixTime weekStart(UnixTime time) {
+    constexpr UnixTime kSomeMonday = -3 * kDay;
+    return time - (time - kSomeMonday) % kWeek;
+}
+
 } // namespace quimbrell

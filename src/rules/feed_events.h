@@ -25,7 +25,7 @@ constexpr FeedEvent kFreshNews{EventGroup::Forum, "Появилась свежа
 constexpr FeedEvent kRareStampsOnSale{EventGroup::PostOffice, "В продажу поступили редкие марки",
                                       "event_rare_stamps_sale"};
 
-constexpr std::array kFeedEvents = {kLotSold,      kOutbid,    kAuctionWon,      kLotteryStarted,
-                                    kLotteryEnded, kFreshNews, kRareStampsOnSale};
+inline constexpr std::array kFeedEvents = {kLotSold,      kOutbid,    kAuctionWon,      kLotteryStarted,
+                                           kLotteryEnded, kFreshNews, kRareStampsOnSale};
 
 } // namespace quimbrell

@@ -1,5 +1,7 @@
 #include "rules/text.h"
 
+#include <QByteArrayView>
+
 #include <algorithm>
 #include <charconv>
 
@@ -51,6 +53,14 @@ std::size_t utf8Length(std::string_view text) {
     for (std::size_t position = 0; position < text.size(); position += chsize(text[position]))
         ++length;
     return length;
+}
+
+bool isValidUtf8(std::string_view text) {
+    return QByteArrayView(text.data(), std::ssize(text)).isValidUtf8();
+}
+
+bool hasControlCharacters(std::string_view text) {
+    return std::ranges::any_of(text, isControl);
 }
 
 std::string utf8sub(std::string_view text, std::size_t first, std::size_t count) {

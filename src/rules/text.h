@@ -33,6 +33,8 @@ std::string_view trimmed(std::string_view text);
 /// The length of the UTF-8 sequence that starts with this byte.
 std::size_t chsize(unsigned char lead);
 std::size_t utf8Length(std::string_view text);
+bool isValidUtf8(std::string_view text);
+bool hasControlCharacters(std::string_view text);
 
 /// `count` characters starting at character `first`, which counts from 1.
 std::string utf8sub(std::string_view text, std::size_t first, std::size_t count);

@@ -3,6 +3,8 @@
 
 #include "server/server.h"
 
+#include <chrono>
+
 namespace quimbrell::server {
 
 class Listener {
@@ -10,7 +12,9 @@ public:
     using Handler = std::function<Response(const Request&)>;
 
     /// Listens at once; port 0 takes any free one. Throws StartupError.
-    Listener(const std::string& host, unsigned short port, Handler handler);
+    /// A client gets `patience` to send its request, and more time as long as a large body keeps coming.
+    Listener(const std::string& host, unsigned short port, Handler handler,
+             std::chrono::milliseconds patience = std::chrono::seconds(15));
     /// Waits for the requests that are being handled.
     ~Listener();
 

@@ -12,6 +12,9 @@
 
 namespace quimbrell::server {
 
+/// Room for the upload of some sixty thousand collection rows.
+constexpr std::size_t kLargestBody = 16 << 20;
+
 struct Request {
     std::string method; ///< "GET" or "POST"
     std::string target; ///< the path from its leading "/", with the query
@@ -37,14 +40,18 @@ struct Options {
     Config config;
     std::function<UnixTime()> now;
     std::uint64_t seed = 0;
-    /// Gives the card as a JPEG file's bytes. Called on the thread that handles the request.
+    /// Gives the card as a JPEG file's bytes. Called on the threads that handle requests, several at once.
     std::function<std::optional<std::string>(const Card&)> paintCard;
 };
+
+class Router;
 
 class Server {
 public:
     /// Opens or creates the world in the data folder. Throws StartupError.
     explicit Server(Options options);
+    /// A server that answers only what `router` declares.
+    Server(Options options, Router router);
     ~Server();
 
     /// Each request is one transaction, committed before this returns. May be called from any thread.

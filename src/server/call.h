@@ -1,0 +1,68 @@
+// One request as its handler sees it: the world, and fields that are either valid or refuse the request.
+#pragma once
+
+#include "rules/form.h"
+#include "rules/stamp_uid.h"
+#include "server/reply.h"
+#include "server/shared/accounts.h"
+#include "server/world.h"
+
+namespace quimbrell::server {
+
+/// The largest number that JSON carries exactly. A thousand of them can be added without overflow.
+constexpr std::int64_t kLargestNumber = std::int64_t{1} << 53;
+
+class Call : public World {
+public:
+    /// `fields` are those of the body, then those of the query.
+    Call(const World& world, const Form& fields) : World(world), fields_(fields) {}
+
+    bool has(std::string_view name) const { return fields_.find(name).has_value(); }
+
+    // Each reader refuses a missing or unsuitable field with 400.
+
+    std::int64_t integer(std::string_view name, std::int64_t lowest = 0,
+                         std::int64_t highest = kLargestNumber) const;
+    /// For catalogue ids, codes and page numbers.
+    int smallInteger(std::string_view name, int lowest = 0,
+                     int highest = std::numeric_limits<int>::max()) const;
+    /// Valid UTF-8 of at most `longest` characters. It may be empty.
+    std::string text(std::string_view name, std::size_t longest) const;
+    /// A text on one line that is not blank, such as a name or an identifier.
+    std::string line(std::string_view name, std::size_t longest) const;
+    /// The identifier of a copy of a catalogue stamp.
+    StampUid uid(std::string_view name) const;
+    /// The field `lang`: Russian for "ru", English for any other code.
+    Language language() const;
+    /// An object or an array.
+    Json json(std::string_view name) const;
+
+    /// The account that the field names; 403 when there is none.
+    Account account(std::string_view name = "userid") const;
+    /// For the screens that also open without an account.
+    std::optional<Account> accountIfAny(std::string_view name = "userid") const;
+
+    /// 403 unless the field `hash` is the hash of `value` as made by `holder`, an account or an install id.
+    void checkHash(std::string_view value, std::string_view holder) const;
+    void checkHash(std::string_view value, AccountId holder) const;
+    /// The usual form: the account, with a hash of its id followed by the value of the setting `tag`.
+    Account signedAccount(std::string_view tag, std::string_view name = "userid") const;
+
+private:
+    std::string field(std::string_view name) const;
+
+    const Form& fields_;
+};
+
+/// The 400 refusal for a field that a handler itself finds unsuitable.
+Refusal malformed(std::string_view field);
+
+/// The value, or the refusal of `field` when there is none: `required(json["id"].integer(), "data")`.
+template <class Value>
+Value required(std::optional<Value> value, std::string_view field) {
+    if (!value)
+        throw malformed(field);
+    return std::move(*value);
+}
+
+} // namespace quimbrell::server

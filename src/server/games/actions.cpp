@@ -1,0 +1,9 @@
+#include "server/games/actions.h"
+
+#include "server/router.h"
+
+namespace quimbrell::server {
+
+void addGameActions(Router&) {}
+
+} // namespace quimbrell::server

@@ -1,0 +1,32 @@
+#include "server/router.h"
+
+namespace quimbrell::server {
+
+void Router::action(std::string_view endpoint, std::string_view name, Handler handler) {
+    if (!endpoints_[std::string(endpoint)].actions.emplace(name, std::move(handler)).second)
+        throw std::logic_error(concat("the action ", name, " is declared twice"));
+}
+
+void Router::page(std::string_view path, Handler handler) {
+    if (std::exchange(endpoints_[std::string(path)].page, std::move(handler)))
+        throw std::logic_error(concat("the page ", path, " is declared twice"));
+}
+
+const Handler& Router::find(bool posted, std::string_view path,
+                            const std::optional<std::string>& action) const {
+    const auto endpoint = endpoints_.find(path);
+    if (endpoint == endpoints_.end())
+        throw Refusal(Status::NotFound, "There is nothing at this address.");
+    const auto& [actions, page] = endpoint->second;
+    if (posted && action && !actions.empty()) {
+        const auto found = actions.find(*action);
+        if (found == actions.end())
+            throw Refusal(Status::NotFound, "There is no such action.");
+        return found->second;
+    }
+    if (page)
+        return page;
+    throw posted ? malformed("action") : Refusal(Status::WrongMethod, "Actions are sent by POST.");
+}
+
+} // namespace quimbrell::server

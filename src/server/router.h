@@ -1,0 +1,62 @@
+// Where each part of the server declares its tables, its actions and its steps around other requests.
+#pragma once
+
+#include "rules/endpoints.h"
+#include "server/call.h"
+
+#include <map>
+
+namespace quimbrell::server {
+
+struct PlayerState;
+
+using Handler = std::function<Reply(Call&)>;
+using SettleStep = std::function<void(World&)>;
+using UploadStep = std::function<void(World&, AccountId, PlayerState&)>;
+using FiguresStep = std::function<void(World&, AccountId, const PlayerState&)>;
+
+struct Hooks {
+    std::vector<SettleStep> settle;
+    std::vector<UploadStep> amendUpload;
+    std::vector<FiguresStep> keepFigures;
+};
+
+class Router {
+public:
+    /// Statements that run at every start, so they say IF NOT EXISTS.
+    void tables(std::string script) { schema_.push_back(std::move(script)); }
+
+    /// Answers a POST to the endpoint whose field `action` is `name`.
+    void action(std::string_view endpoint, std::string_view name, Handler handler);
+    /// Answers a GET of the path, and a POST that is not for one of the path's actions.
+    void page(std::string_view path, Handler handler);
+
+    /// Ends whatever is due by `world.now`. It runs before every handler, in the same transaction, so
+    /// when nothing is due it should cost an indexed query or two and write nothing.
+    void settle(SettleStep step) { hooks_.settle.push_back(std::move(step)); }
+    /// May change an accepted upload before it is stored.
+    void amendUpload(UploadStep step) { hooks_.amendUpload.push_back(std::move(step)); }
+    /// Runs whenever a player's state has been stored, to note what tables and ratings need of it.
+    void keepFigures(FiguresStep step) { hooks_.keepFigures.push_back(std::move(step)); }
+
+    const std::vector<std::string>& schema() const { return schema_; }
+    const Hooks& hooks() const { return hooks_; }
+
+    /// Throws a Refusal when nothing answers the request.
+    const Handler& find(bool posted, std::string_view path, const std::optional<std::string>& action) const;
+
+private:
+    struct Endpoint {
+        std::map<std::string, Handler, std::less<>> actions;
+        Handler page;
+    };
+
+    std::vector<std::string> schema_;
+    std::map<std::string, Endpoint, std::less<>> endpoints_;
+    Hooks hooks_;
+};
+
+/// The router of the whole game.
+Router allRoutes();
+
+} // namespace quimbrell::server

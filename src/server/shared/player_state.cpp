@@ -1,0 +1,153 @@
+#include "server/shared/player_state.h"
+
+#include "server/router.h"
+
+#include <set>
+
+namespace quimbrell::server {
+namespace {
+
+constexpr const char* kTables = R"(
+    CREATE TABLE IF NOT EXISTS player_states (account INTEGER PRIMARY KEY, payload TEXT NOT NULL);
+)";
+
+using Names = std::initializer_list<const char*>;
+
+constexpr Names kNumbers = {"last_bonus", "last_redeemed_score", "last_ugadayka", "last_millionaire",
+                            "last_15",    "last_safe",           "last_fortuna"};
+constexpr Names kAlbums = {"individual", "alti_album", "postmarks_album"};
+
+constexpr Names kSeriesNumbers = {"id",    "series",           "series_interrupted",
+                                  "bonus", "bonuses_received", "bonuses_total"};
+constexpr Names kSeriesTexts = {"date", "date_end", "last_time_money_received", "hash"};
+
+/// Copies the named members that are there; false when one of them is of the wrong kind.
+bool copyMembers(const Json& from, Names numbers, Names texts, Json::Members& to) {
+    for (const char* name : numbers) {
+        if (const auto number = from[name].integer())
+            to.emplace_back(name, *number);
+        else if (!from[name].isNull())
+            return false;
+    }
+    for (const char* name : texts) {
+        if (from[name].isString())
+            to.emplace_back(name, from[name]);
+        else if (!from[name].isNull())
+            return false;
+    }
+    return true;
+}
+
+/// The rows of a table, when there are as many as announced and no two share an id.
+std::optional<std::vector<Json>> tableRows(const Json& list, const Json& count) {
+    std::vector<Json> rows = list.items();
+    if (!list.isArray() || count.integer() != std::ssize(rows))
+        return std::nullopt;
+    std::set<std::int64_t> ids;
+    for (const Json& row : rows)
+        if (const auto id = row["id"].integer(); !id || !ids.insert(*id).second)
+            return std::nullopt;
+    return rows;
+}
+
+/// The members that an upload and a download share, with each collection row in the form `write` gives it.
+template <class Write>
+Json::Members membersOf(const PlayerState& state, Write write) {
+    std::vector<Json> rows;
+    for (const CopyRow& row : state.stamps)
+        rows.emplace_back(write(row));
+    Json::Members members = state.kept;
+    members.insert(members.end(), {{"version", state.version},
+                                   {"balance", state.balance},
+                                   {"lang", state.lang},
+                                   {"stampcount", rows.size()},
+                                   {"stamps", Json::array(rows)}});
+    return members;
+}
+
+} // namespace
+
+std::optional<PlayerState> PlayerState::fromUpload(const Json& payload) {
+    const auto version = payload["version"].integer();
+    const auto balance = payload["balance"].integer();
+    const auto copies = tableRows(payload["stamps"], payload["stampcount"]);
+    const auto series = tableRows(payload["cc"], payload["cccount"]);
+    if (!version || *version < 1 || !balance || *balance < 0 || !copies || !series)
+        return std::nullopt;
+
+    PlayerState state{
+        .version = *version, .balance = *balance, .lang = flagCodeOr(payload["lang"].text(), "ru")};
+    if (!copyMembers(payload, kNumbers, kAlbums, state.kept) ||
+        state.kept.size() != kNumbers.size() + kAlbums.size())
+        return std::nullopt;
+    for (const Json& json : *copies) {
+        auto row = copyRowFromJson(json);
+        if (!row)
+            return std::nullopt;
+        state.stamps.push_back(std::move(*row));
+    }
+    std::vector<Json> completed;
+    for (const Json& json : *series) {
+        Json::Members columns;
+        if (!json["series"].smallInteger() || !copyMembers(json, kSeriesNumbers, kSeriesTexts, columns))
+            return std::nullopt;
+        completed.push_back(Json::object(columns));
+    }
+    state.kept.emplace_back("cc", Json::array(completed));
+    state.kept.emplace_back("cccount", completed.size());
+    return state;
+}
+
+Json PlayerState::toDownload() const {
+    Json::Members members = membersOf(*this, toInsertText);
+    members.emplace_back("request", "getAllUserData");
+    return Json::object(members);
+}
+
+bool PlayerState::holds(std::string_view uid) const {
+    return std::ranges::find(stamps, uid, &CopyRow::stamp_unique_id) != stamps.end();
+}
+
+void PlayerState::addCopy(const World& world, AccountId owner, const StampUid& copy) {
+    const Stamp* stamp = world.catalogue.stamp(copy.stamp);
+    if (!stamp || !copy.fits())
+        throw std::invalid_argument("a copy of no catalogue stamp cannot be added");
+    const std::string uid = copy.text();
+    auto row = std::ranges::find_if(stamps, [&](const CopyRow& held) {
+        return held.stamp_unique_id == uid && held.placement == Placement::Collection;
+    });
+    if (row == stamps.end()) {
+        const std::int64_t lastId = stamps.empty() ? 0 : std::ranges::max(stamps, {}, &CopyRow::id).id;
+        row = stamps.insert(
+            row, {lastId + 1, stamp->id, uid, stamp->series, Placement::Collection, 0, stamp->type});
+    }
+    ++row->count;
+    row->hash = rowHash(*row, world.signer, owner);
+    ++version;
+}
+
+void addPlayerStates(Router& router) {
+    router.tables(kTables);
+}
+
+std::optional<PlayerState> loadState(const World& world, AccountId account) {
+    const auto payload =
+        world.db.one<std::string>("SELECT payload FROM player_states WHERE account = ?", account);
+    if (!payload)
+        return std::nullopt;
+    auto state = PlayerState::fromUpload(Json::parse(*payload));
+    if (!state)
+        throw std::runtime_error(concat("the stored state of account ", account, " is damaged"));
+    return state;
+}
+
+void storeState(World& world, AccountId account, const PlayerState& state) {
+    world.db.run("INSERT OR REPLACE INTO player_states VALUES (?, ?)", account,
+                 Json::object(membersOf(state, toJson)).dump());
+    world.db.run("UPDATE accounts SET version = ?, lang = ? WHERE id = ?", state.version, state.lang,
+                 account);
+    for (const FiguresStep& keep : world.hooks.keepFigures)
+        keep(world, account, state);
+}
+
+} // namespace quimbrell::server
