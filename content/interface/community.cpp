@@ -25,9 +25,13 @@ void signInTile(Easel& c, Rgb leather, const Shape& emblem) {
     mount(c, fitted(emblem, around({79, 78}, 58, 54)));
 }
 
+/// A cloth inside a transparent square, like the countries' flags.
 void neutralFlag(Easel& c) {
-    c.cover(c.all(), {Grain::Cloth, 0x5d86ad, 0x3f6690});
-    c.fill(c.silhouette("wireframe-globe", c.centre(), 0.7 * c.height()), kCream);
+    const Shape cloth = box({1, 6.5, 46, 34.5}, 3);
+    c.fill(cloth.translated(0, 1.2), kSoot, 0.25);
+    c.cover(cloth, {Grain::Smooth, 0x5d86ad, 0x3f6690});
+    c.stroke(cloth, 0.8, kInk, 0.6);
+    c.fill(c.silhouette("wireframe-globe", {24, 23.75}, 26), kCream);
 }
 
 void addMail(Pictures& p) {
@@ -90,7 +94,7 @@ void addCommunityPictures(Pictures& p) {
           [](Easel& c) { roundButton(c, symbol(Symbol::Refresh, {}, 100), kCrimson); });
     p.add("images/profile-person", {44, 44}, "person, beside the player's name",
           [](Easel& c) { engrave(c, symbol(Symbol::Person, c.centre(), 40), kCrimson); });
-    p.add("images/flags-neutral", {96, 72}, "flag for an unknown country", neutralFlag);
+    p.add("images/flags-neutral", {48, 48}, "flag for an unknown country", neutralFlag);
     p.add("images/reg-btn-email", {159, 160}, "sign in by e-mail",
           [](Easel& c) { signInTile(c, kCrimson, symbol(Symbol::Letter, {}, 100)); });
     p.add("images/reg-btn-gamecenter", {159, 160}, "sign in to the game network",

@@ -28,7 +28,7 @@ void wheel(Easel& c) {
     for (int n = 1; n <= 20; ++n)
         c.cover(sector({}, 290, 18 * n, 18), {Grain::Cloth, sectorColour(n), sectorColour(n)});
     c.vignette(disc({}, 290), 14, kSoot, 0.35);
-    c.fill(disc({}, 168), kSoot, 0.25);
+    c.cover(disc({}, 168), kDarkLeather);
     for (int n = 0; n < 20; ++n)
         c.stroke(line(polar({}, 168, 18 * n), polar({}, 290, 18 * n)), 2.4, kGilt);
     c.stroke(rosette({}, 122, 162, 20), 0.9, kGilt, 0.8);
@@ -93,13 +93,13 @@ void safe(Easel& c) {
         stud(c, {32, y}, 4.5);
 
     plate(c, around({340, 65}, 400, 62));
-    engrave(c, flourish(c, {220, 128}, 210), kSepia);
-    display(c, {80, 158, 270, 47});
+    engrave(c, flourish(c, {236, 130}, 200), kSepia);
+    display(c, {122, 159, 228, 44});
     display(c, {412, 168, 120, 40});
     display(c, {391, 242, 158, 188});
-    well(c, box({66, 215, 273, 240}, 10), kEnamel);
+    well(c, box({67, 209, 271, 243}, 10), kEnamel);
     display(c, {338, 470, 254, 132});
-    c.vignette(disc({208.5, 591.5}, 119), 5, kSoot, 0.4);
+    well(c, disc({208.5, 591.5}, 118), kEnamel);
     engrave(c, lettering("QUIMBRELL & Co", {465, 640}, 23, Face::SerifBold, 1.5), kSepia);
     engrave(c, flourish(c, {465, 668}, 200), kSepia);
 }

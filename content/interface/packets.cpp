@@ -7,7 +7,7 @@ namespace quimbrell::content::art {
 namespace {
 
 constexpr QSizeF kCoverSize{389, 418};
-constexpr Material kWrapper{Grain::Paper, 0xfffdf6, 0xf8f2e2};
+constexpr Material kWrapper{Grain::Paper, 0xfffbee, 0xf9f0da};
 
 struct Theme {
     int section;
@@ -149,6 +149,15 @@ void marketPacket(Easel& c) {
     c.dashes(line({4, 72}, {446, 72}), 2, 10, kSepia, 0.8);
 }
 
+/// Leaves pale places for the title and for the emblem of the cover, which lies at 0.9 about (225, 350).
+void marketTint(Easel& c, Rgb tint) {
+    c.fill(box(kMarketBody), tint);
+    c.haze(disc({225, 329}, 160), 30, kWhite, 0.85);
+    const Shape label = notched({16, 82, 418, 76}, 10);
+    c.fill(label, mix(tint, kWhite, 0.8));
+    c.stroke(label, 2.5, kSepia);
+}
+
 } // namespace
 
 void addPacketPictures(Pictures& p) {
@@ -161,7 +170,7 @@ void addPacketPictures(Pictures& p) {
               [theme](Easel& c) { tearStripe(c, theme.ink); });
         p.add("images/pack-for-market" + id, {450, 600},
               "the section's tint to multiply over pack-for-market",
-              [theme](Easel& c) { c.fill(box(kMarketBody), theme.tint); });
+              [theme](Easel& c) { marketTint(c, theme.tint); });
     }
     p.add("images/cover-raznoe", kCoverSize, "cover art of the mixed packet, to multiply", mixedCover,
           Format::Jpeg);

@@ -9,6 +9,11 @@ struct Sheet {
     const char* name;
     QSizeF size;
     QRectF picture;
+
+    /// The room for a message under the picture; only the cards have any.
+    [[nodiscard]] QRectF foot() const {
+        return {QPointF(24, picture.bottom() + 12), QPointF(size.width() - 24, size.height() - 22)};
+    }
 };
 
 constexpr Sheet kStamp{"645x434", {645, 434}, {20, 20.5, 605, 393}};
@@ -35,7 +40,7 @@ void paper(Easel& c, const Sheet& sheet) {
     c.fill(star(middle, 32, 10, 8), kSepia, 0.25);
     c.fill(inCorners(cornerScroll(84), shrunk(sheet.picture, 36)), kSepia, 0.25);
 
-    const QRectF foot(QPointF(24, sheet.picture.bottom() + 12), c.rect(22).bottomRight() - QPointF(2, 0));
+    const QRectF foot = sheet.foot();
     if (foot.height() > 0) {
         c.stroke(braid({foot.left() + 56, foot.bottom() - 22, foot.width() - 112, 12}, 46), 0.5, kSepia,
                  0.35);
@@ -50,7 +55,7 @@ void tint(Easel& c, const Sheet& sheet, const Metal& metal) {
     c.fill(edge(c),
            fade({0, 0}, c.rect().bottomRight(), {body, light, body, dark, body, light, body, dark, body}));
     c.fill(box(shrunk(sheet.picture, 8)), metal.light, 0.6);
-    const QRectF foot(QPointF(24, sheet.picture.bottom() + 12), c.rect(22).bottomRight() - QPointF(2, 0));
+    const QRectF foot = sheet.foot();
     if (foot.height() > 0)
         c.fill(box(foot), metal.light, 0.6);
     c.vignette(edge(c), 2.5, mix(metal.dark, kSoot, 0.3), 0.4);
@@ -80,8 +85,8 @@ void foil(Easel& c, const Shape& outline) {
 void mythicalOverlay(Easel& c, int seed, std::initializer_list<QColor> colours) {
     c.fill(c.all(), fade({0, 0}, {c.width(), c.height()}, colours));
     for (qreal radius = 30; radius < 380; radius += 56)
-        c.stroke(rosette(c.centre(), radius, radius + 52, 6 + int(radius / 14)), 0.9, kWhite, 0.6);
-    glitter(c, seed, 60);
+        c.stroke(rosette(c.centre(), radius, radius + 52, 6 + int(radius / 14)), 1.2, kWhite, 0.85);
+    glitter(c, seed, 130);
 }
 
 /// Soft diagonal beams. Scaled by 2.5, the mask still covers a stamp at both ends of its sweep.
@@ -163,7 +168,7 @@ void addStampFramePictures(Pictures& p) {
         [](Easel& c) {
             mythicalOverlay(
                 c, 40,
-                {colour(0x8fe6ff), colour(0xb9b0ff), colour(0x8ff5e4), colour(0x9cc4ff), colour(0xe0b0ff)});
+                {colour(0x66dcff), colour(0xb09cff), colour(0x66f5e0), colour(0x86b4ff), colour(0xe696ff)});
         },
         Format::Jpeg);
     p.add(
@@ -171,7 +176,7 @@ void addStampFramePictures(Pictures& p) {
         [](Easel& c) {
             mythicalOverlay(
                 c, 50,
-                {colour(0xffe27a), colour(0xffb98a), colour(0xffee99), colour(0xffb0c8), colour(0xffd070)});
+                {colour(0xffdc50), colour(0xffab70), colour(0xffe866), colour(0xff9cc4), colour(0xffc850)});
         },
         Format::Jpeg);
     p.add("images/diag-mask", {512, 512}, "soft diagonal beams", diagonalMask, Format::Mask);
