@@ -24,11 +24,13 @@ struct Refusal : std::runtime_error {
     Status status;
 };
 
+constexpr const char* kJsonType = "application/json";
+
 struct Reply {
     Reply(Response response) : response(std::move(response)) {}
     Reply(std::string text) : response{.body = std::move(text)} {}
     Reply(const char* text) : response{.body = text} {}
-    Reply(const Json& json) : response{.body = json.dump(), .contentType = "application/json"} {}
+    Reply(const Json& json) : response{.body = json.dump(), .contentType = kJsonType} {}
 
     /// For slow work, such as painting or asking another host: it runs after the commit, while other requests
     /// go on. It may keep the world's catalogue, config and options, but neither the call nor its database.

@@ -82,6 +82,23 @@ TEST_F(Sync, ACopyAddedToAnUploadComesBackOneVersionHigher) {
     EXPECT_THAT(keptVersions, testing::ElementsAre(3, 5));
 }
 
+TEST_F(Sync, ACopyCanBeAddedToAStoredState) {
+    const AccountId anna = signUp();
+    inWorld([&](World& world) { EXPECT_FALSE(loadState(world, anna)); });
+    upload(anna, payload(2, 70, {rowOf(anna, 9, {17})}));
+    inWorld([&](World& world) {
+        PlayerState state = loadState(world, anna).value();
+        EXPECT_TRUE(state.holds(plainUid(17)));
+        EXPECT_FALSE(state.holds(plainUid(18)));
+        state.addCopy(world, anna, {18});
+        storeState(world, anna, state);
+    });
+    const std::string amended = download(anna).dump();
+    const AccountId twin = signUp();
+    upload(twin, payload(3, 70, {rowOf(anna, 9, {17}), rowOf(anna, 10, {18})}));
+    EXPECT_EQ(amended, download(twin).dump());
+}
+
 TEST_F(Sync, TheRankCountsThePlayersWithAHigherScore) {
     std::map<AccountId, Coins> balances;
     for (int i = 0; i < 30; ++i)

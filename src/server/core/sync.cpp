@@ -89,10 +89,10 @@ Reply setAllUserData(Call& call) {
 }
 
 Reply getAllUserData(Call& call) {
-    const auto state = loadState(call, call.signedAccount("tag.getAllUserData").id);
-    if (!state)
+    auto download = storedDownload(call, call.signedAccount("tag.getAllUserData").id);
+    if (!download)
         throw Refusal(Status::NotFound, "This account has uploaded nothing yet.");
-    return state->toDownload();
+    return Response{.body = std::move(*download), .contentType = kJsonType};
 }
 
 } // namespace

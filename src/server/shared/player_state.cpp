@@ -8,7 +8,7 @@ namespace quimbrell::server {
 namespace {
 
 constexpr const char* kTables = R"(
-    CREATE TABLE IF NOT EXISTS player_states (account INTEGER PRIMARY KEY, payload TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS player_states (account INTEGER PRIMARY KEY, download TEXT NOT NULL);
 )";
 
 using Names = std::initializer_list<const char*>;
@@ -38,40 +38,21 @@ bool copyMembers(const Json& from, Names numbers, Names texts, Json::Members& to
     return true;
 }
 
-/// The rows of a table, when there are as many as announced and no two share an id.
-std::optional<std::vector<Json>> tableRows(const Json& list, const Json& count) {
+std::optional<std::vector<Json>> countedList(const Json& list, const Json& count) {
     std::vector<Json> rows = list.items();
     if (!list.isArray() || count.integer() != std::ssize(rows))
         return std::nullopt;
-    std::set<std::int64_t> ids;
-    for (const Json& row : rows)
-        if (const auto id = row["id"].integer(); !id || !ids.insert(*id).second)
-            return std::nullopt;
     return rows;
 }
 
-/// The members that an upload and a download share, with each collection row in the form `write` gives it.
-template <class Write>
-Json::Members membersOf(const PlayerState& state, Write write) {
-    std::vector<Json> rows;
-    for (const CopyRow& row : state.stamps)
-        rows.emplace_back(write(row));
-    Json::Members members = state.kept;
-    members.insert(members.end(), {{"version", state.version},
-                                   {"balance", state.balance},
-                                   {"lang", state.lang},
-                                   {"stampcount", rows.size()},
-                                   {"stamps", Json::array(rows)}});
-    return members;
-}
+using RowReader = std::optional<CopyRow> (*)(const Json&);
 
-} // namespace
-
-std::optional<PlayerState> PlayerState::fromUpload(const Json& payload) {
+/// An upload and a download differ only in the form of their collection rows.
+std::optional<PlayerState> readState(const Json& payload, RowReader readRow) {
     const auto version = payload["version"].integer();
     const auto balance = payload["balance"].integer();
-    const auto copies = tableRows(payload["stamps"], payload["stampcount"]);
-    const auto series = tableRows(payload["cc"], payload["cccount"]);
+    const auto copies = countedList(payload["stamps"], payload["stampcount"]);
+    const auto series = countedList(payload["cc"], payload["cccount"]);
     if (!version || *version < 1 || !balance || *balance < 0 || !copies || !series)
         return std::nullopt;
 
@@ -80,16 +61,19 @@ std::optional<PlayerState> PlayerState::fromUpload(const Json& payload) {
     if (!copyMembers(payload, kNumbers, kAlbums, state.kept) ||
         state.kept.size() != kNumbers.size() + kAlbums.size())
         return std::nullopt;
+    std::set<std::int64_t> copyIds, seriesIds;
     for (const Json& json : *copies) {
-        auto row = copyRowFromJson(json);
-        if (!row)
+        auto row = readRow(json);
+        if (!row || !copyIds.insert(row->id).second)
             return std::nullopt;
         state.stamps.push_back(std::move(*row));
     }
     std::vector<Json> completed;
     for (const Json& json : *series) {
         Json::Members columns;
-        if (!json["series"].smallInteger() || !copyMembers(json, kSeriesNumbers, kSeriesTexts, columns))
+        const auto id = json["id"].integer();
+        if (!id || !seriesIds.insert(*id).second || !json["series"].smallInteger() ||
+            !copyMembers(json, kSeriesNumbers, kSeriesTexts, columns))
             return std::nullopt;
         completed.push_back(Json::object(columns));
     }
@@ -98,10 +82,23 @@ std::optional<PlayerState> PlayerState::fromUpload(const Json& payload) {
     return state;
 }
 
-Json PlayerState::toDownload() const {
-    Json::Members members = membersOf(*this, toInsertText);
-    members.emplace_back("request", "getAllUserData");
+Json toDownload(const PlayerState& state) {
+    std::vector<Json> rows;
+    std::ranges::transform(state.stamps, std::back_inserter(rows), toInsertText);
+    Json::Members members = state.kept;
+    members.insert(members.end(), {{"request", "getAllUserData"},
+                                   {"version", state.version},
+                                   {"balance", state.balance},
+                                   {"lang", state.lang},
+                                   {"stampcount", rows.size()},
+                                   {"stamps", Json::array(rows)}});
     return Json::object(members);
+}
+
+} // namespace
+
+std::optional<PlayerState> PlayerState::fromUpload(const Json& payload) {
+    return readState(payload, copyRowFromJson);
 }
 
 bool PlayerState::holds(std::string_view uid) const {
@@ -130,20 +127,23 @@ void addPlayerStates(Router& router) {
     router.tables(kTables);
 }
 
+std::optional<std::string> storedDownload(const World& world, AccountId account) {
+    return world.db.one<std::string>("SELECT download FROM player_states WHERE account = ?", account);
+}
+
 std::optional<PlayerState> loadState(const World& world, AccountId account) {
-    const auto payload =
-        world.db.one<std::string>("SELECT payload FROM player_states WHERE account = ?", account);
-    if (!payload)
+    const auto download = storedDownload(world, account);
+    if (!download)
         return std::nullopt;
-    auto state = PlayerState::fromUpload(Json::parse(*payload));
+    auto state = readState(Json::parse(*download),
+                           [](const Json& row) { return copyRowFromInsertText(row.text().value_or("")); });
     if (!state)
         throw std::runtime_error(concat("the stored state of account ", account, " is damaged"));
     return state;
 }
 
 void storeState(World& world, AccountId account, const PlayerState& state) {
-    world.db.run("INSERT OR REPLACE INTO player_states VALUES (?, ?)", account,
-                 Json::object(membersOf(state, toJson)).dump());
+    world.db.run("INSERT OR REPLACE INTO player_states VALUES (?, ?)", account, toDownload(state).dump());
     world.db.run("UPDATE accounts SET version = ?, lang = ? WHERE id = ?", state.version, state.lang,
                  account);
     for (const FiguresStep& keep : world.hooks.keepFigures)

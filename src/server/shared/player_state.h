@@ -16,7 +16,6 @@ struct PlayerState {
 
     /// Nothing unless the payload is complete, and a game could restore it.
     static std::optional<PlayerState> fromUpload(const Json& payload);
-    Json toDownload() const;
 
     /// Whether a copy with this identifier lies at any placement.
     bool holds(std::string_view uid) const;
@@ -29,6 +28,9 @@ void addPlayerStates(Router& router);
 
 /// Nothing until the account has uploaded. This reads a whole collection, so lists use kept figures instead.
 std::optional<PlayerState> loadState(const World& world, AccountId account);
+
+/// A state is stored as the text of its download, so that a restore keeps nobody waiting.
+std::optional<std::string> storedDownload(const World& world, AccountId account);
 
 /// Stores the state, whose version must be above the stored one, and runs the steps that keep figures.
 void storeState(World& world, AccountId account, const PlayerState& state);
