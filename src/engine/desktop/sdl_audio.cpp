@@ -47,7 +47,10 @@ template <class Work>
 auto runOn(QThreadPool& pool, Work work) {
     const auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Work>()>>(std::move(work));
     auto result = task->get_future().share();
-    pool.start([task] { (*task)(); });
+    pool.start([task] {
+        (*task)();
+        SDL_TLSCleanup(); // SDL does this by itself only for its own threads.
+    });
     return result;
 }
 
