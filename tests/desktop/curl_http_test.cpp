@@ -95,6 +95,14 @@ TEST(CurlHttp, FinishAllAlsoWaitsForWhatListenersSend) {
     QCoreApplication::processEvents();
 }
 
+TEST(CurlHttp, FinishWithinGivesUpOnASilentServer) {
+    const Peer peer([](auto&) { return "HTTP/1.1 200 OK\r\nConnection: keep-alive\r\n"; });
+    CurlHttp http;
+    http.send({.url = peer.url()}, [](const HttpReply&) {});
+    http.finishWithin(std::chrono::milliseconds(50));
+    EXPECT_FALSE(http.idle());
+}
+
 TEST(NetworkStatus, LoopbackIsKnownByItsHostAlone) {
     for (const char* url :
          {"http://127.0.0.1:80/", "http://127.9.9.9/", "http://LocalHost/", "http://[::1]:8/"})

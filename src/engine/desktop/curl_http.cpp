@@ -2,6 +2,7 @@
 
 #include "engine/desktop/network_status.h"
 
+#include <QDeadlineTimer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <curl/curl.h>
@@ -14,6 +15,7 @@ namespace quimbrell {
 namespace {
 
 constexpr long kMaxRedirects = 5;
+constexpr long kLongestPollMillis = 100;
 
 /// One request and as much of its reply as has arrived.
 class Transfer {
@@ -136,7 +138,8 @@ public:
         }
         long timeout = -1;
         curl_multi_timeout(multi_, &timeout);
-        poll(sockets.data(), sockets.size(), static_cast<int>(timeout));
+        poll(sockets.data(), sockets.size(),
+             static_cast<int>(timeout < 0 ? kLongestPollMillis : std::min(timeout, kLongestPollMillis)));
         for (const pollfd& socket : sockets)
             if (socket.revents)
                 advance(socket.fd);
@@ -213,6 +216,11 @@ bool CurlHttp::idle() const {
 
 void CurlHttp::finishAll() {
     while (!idle())
+        transfers_->waitAndAdvance();
+}
+
+void CurlHttp::finishWithin(std::chrono::milliseconds patience) {
+    for (const QDeadlineTimer deadline(patience); !idle() && !deadline.hasExpired();)
         transfers_->waitAndAdvance();
 }
 

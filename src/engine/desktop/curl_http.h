@@ -3,6 +3,7 @@
 
 #include "engine/platform/http.h"
 
+#include <chrono>
 #include <memory>
 
 namespace quimbrell {
@@ -23,6 +24,8 @@ public:
     bool idle() const;
     /// Blocks until every request is answered, also those that listeners send. Needs no event loop.
     void finishAll();
+    /// The same, but gives up after a while.
+    void finishWithin(std::chrono::milliseconds patience);
 
 private:
     class Transfers;
