@@ -5,8 +5,6 @@
 namespace quimbrell {
 namespace {
 
-constexpr std::size_t kDigits = 18;
-
 bool within(int value, int lowest, int highest) {
     return value >= lowest && value <= highest;
 }
@@ -43,7 +41,7 @@ std::string plainUid(int stamp) {
 }
 
 Marker markerOf(std::string_view text) {
-    if (text.size() != kDigits + 1)
+    if (text.size() != StampUid::kDigits + 1)
         return Marker::None;
     return text.back() == 'Z' ? Marker::NotOwned : text.back() == 'A' ? Marker::EmptySlot : Marker::None;
 }

@@ -13,6 +13,8 @@ constexpr int kFoil = 1;
 constexpr int kMythical = 2;
 
 struct StampUid {
+    static constexpr std::size_t kDigits = 18;
+
     int stamp = 0;
     int foil = kPlain;
     int stampel = 0;  ///< the postmark, 0 for none

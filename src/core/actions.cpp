@@ -1,0 +1,37 @@
+#include "core/actions.h"
+
+namespace quimbrell {
+
+Actions::Actions(Scheduler& scheduler, Database& db, SharedState& state, Notices& notices)
+    : scheduler_(scheduler), db_(db), state_(state), notices_(notices) {
+    scheduler_.wrapActions([this](const Scheduler::Task& action) { run(action); });
+}
+
+Actions::~Actions() {
+    scheduler_.wrapActions({});
+}
+
+void Actions::afterCommit(Scheduler::Task effect) {
+    if (heldBack_)
+        heldBack_->push_back(std::move(effect));
+    else
+        effect();
+}
+
+void Actions::run(const Scheduler::Task& action) {
+    SharedState before = state_;
+    heldBack_.emplace();
+    try {
+        db_.transaction(action);
+    } catch (const DatabaseError&) {
+        heldBack_.reset();
+        state_ = std::move(before);
+        notices_.showSaveFailed();
+        return;
+    }
+    const std::vector<Scheduler::Task> effects = *std::exchange(heldBack_, std::nullopt);
+    for (const auto& effect : effects)
+        effect();
+}
+
+} // namespace quimbrell

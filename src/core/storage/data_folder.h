@@ -1,0 +1,32 @@
+// The folders of one install, held by one game at a time.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace quimbrell {
+
+class DataFolder {
+public:
+    /// Creates what is missing; `caches` lies under `root` unless it is named. Throws StartupError, also when
+    /// another game holds the folder.
+    explicit DataFolder(std::filesystem::path root, std::filesystem::path caches = {});
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    std::filesystem::path documents() const { return root_ / "documents"; }
+    const std::filesystem::path& caches() const { return caches_; }
+    std::filesystem::path temporary() const { return caches_ / "temporary"; }
+
+    /// Notes which server and which hash keys the folder is used with. Once it has an account, others would
+    /// wipe the collection or overwrite a stranger's, so they are refused with a StartupError.
+    void claim(const std::string& server, const std::string& fingerprint, bool hasAccount) const;
+
+private:
+    std::filesystem::path root_;
+    std::filesystem::path caches_;
+    int lock_ = -1;
+};
+
+} // namespace quimbrell
