@@ -53,6 +53,10 @@ bool SqlRow::isInteger(int column) const {
     return statement_.getColumn(column).isInteger();
 }
 
+bool SqlRow::isReal(int column) const {
+    return statement_.getColumn(column).isFloat();
+}
+
 std::int64_t SqlRow::integer(int column) const {
     return statement_.getColumn(column).getInt64();
 }

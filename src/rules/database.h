@@ -46,6 +46,7 @@ public:
     std::string name(int column) const;
     bool isNull(int column) const;
     bool isInteger(int column) const;
+    bool isReal(int column) const;
     std::int64_t integer(int column) const;
     double real(int column) const;
     std::string text(int column) const;

@@ -1,0 +1,7 @@
+#include "exhibitions/scenes.h"
+
+namespace quimbrell::exhibitions {
+
+void addScenes(Shell&) {}
+
+} // namespace quimbrell::exhibitions

@@ -1,0 +1,7 @@
+#include "modules/banners/extbanners.h"
+
+namespace quimbrell::banners {
+
+void load(Shell&) {}
+
+} // namespace quimbrell::banners

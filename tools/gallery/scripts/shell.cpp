@@ -1,0 +1,123 @@
+#include "shell/screens/menu_prompts.h"
+#include "shell/stamps/stamp_view.h"
+#include "shell/windows/copy_picker.h"
+#include "shell/windows/reply_windows.h"
+#include "tools/gallery/scripts.h"
+
+namespace quimbrell::gallery {
+namespace {
+
+void firstLaunch(Studio& studio) {
+    Player& hero = studio.hero;
+    hero.restart();
+    studio.world.wait(4s);
+    studio.shot("splash");
+
+    hero.quit();
+    std::filesystem::remove(hero.databaseFile());
+    hero.network.connected = false;
+    hero.restart();
+    studio.world.wait(10s);
+    studio.shot("first-run");
+}
+
+void menu(Studio& studio) {
+    Player& hero = studio.hero;
+    hero.act([](Game& game) {
+        game.events.sendGameNotification("safe");
+        game.events.sendGameNotification("completed_series", game.catalogue.series(2)->name);
+        game.events.storeFeed({{0, std::string(kOutbid.russian), kOutbid.group, 901},
+                               {0, std::string(kRareStampsOnSale.russian), kRareStampsOnSale.group, 902}});
+    });
+    studio.world.wait(3h);
+    hero.open("menu");
+    studio.world.wait(1s);
+    studio.shot("menu");
+
+    hero.act([&](Game&) { showRatePrompt(hero.shell(), hero.shell().overlays); });
+    studio.shot("rate-prompt");
+    hero.tapKey("no_thanks");
+    hero.act([&](Game&) { showLogin(hero.shell(), hero.shell().overlays); });
+    studio.shot("login");
+    hero.tapKey("demo_play");
+
+    hero.game().state.taxBan = true;
+    hero.open("menu");
+    hero.tapKey("shop");
+    studio.shot("tax-ban");
+    hero.open("settings");
+    studio.shot("settings");
+}
+
+void serviceWindows(Studio& studio) {
+    Shell& shell = studio.hero.shell();
+    Notices& notices = shell.game.notices;
+    const auto picture = [&](const char* name, const Node::Task& show) {
+        studio.hero.act([&](Game&) { show(); });
+        studio.shot(name);
+        shell.serviceLayer.clear();
+        shell.overlays.clear();
+    };
+    picture("clock-rejected", [&] { notices.showClockRejected(); });
+    picture("ban", [&] { notices.showBan(); });
+    picture("no-connection", [&] { notices.showNoConnection([] {}); });
+    picture("already-playing", [&] { notices.showAlreadyPlaying(Notices::Identity::GameNetwork, [] {}); });
+    picture("save-failed", [&] { notices.showSaveFailed(); });
+    picture("reward", [&] { inviteApproved(shell, {true, R"({"status":1,"stamp":17})"}); });
+    picture("refusal", [&] { inviteApproved(shell, {true, R"({"status":2})"}); });
+    picture("coin-reward", [&] { showCoinReward(shell, shell.overlays, 1500); });
+}
+
+void copyPicker(Studio& studio) {
+    Player& hero = studio.hero;
+    const Catalogue& catalogue = hero.game().catalogue;
+    for (const Series& series : catalogue.allSeries())
+        if (series.id % 5 == 2)
+            for (const Stamp* stamp : catalogue.stampsOfSeries(series.id))
+                hero.giveStamp(plainUid(stamp->id), 1 + stamp->id % 3);
+    hero.act([&](Game&) { hero.shell().overlays.add<CopyPicker>(hero.shell(), PickerOffer(), [](const CopyRow&) {}); });
+    studio.shot("picker-series");
+    hero.tapPicture("arrow");
+    studio.world.wait(300ms);
+    studio.shot("picker-copies");
+}
+
+/// One row of variants for each type of stamp.
+void renderer(Studio& studio) {
+    Player& hero = studio.hero;
+    for (const bool landscape : {true, false}) {
+        hero.act([&](Game& game) {
+            Group& sheet = hero.shell().overlays;
+            sheet.clear();
+            sheet.addImage("images/bg", hero.stage().area().size(), {}, Anchor::TopLeft);
+            for (int type = kRegular; type <= kVeryRare; ++type) {
+                const auto fitting = game.catalogue.stampsWhere(
+                    [&](const Stamp& stamp) { return stamp.type == type && stamp.landscape() == landscape; });
+                const int id = fitting.empty() ? 0 : fitting.front()->id;
+                const std::string variants[] = {plainUid(id),
+                                                StampUid{id, kFoil}.text(),
+                                                StampUid{id, kMythical}.text(),
+                                                StampUid{id, kPlain, type, 2 * type - 1, 2 * type}.text(),
+                                                StampUid{.stamp = id, .serial = 7 * type * type, .alternative = true}.text(),
+                                                plainUid(id) + (type == kVeryRare ? "A" : "Z")};
+                const double rowHeight = hero.stage().area().height / std::ssize(variants);
+                for (int row = 0; row < std::ssize(variants); ++row)
+                    addCopy(game, sheet, variants[row], {175 * type - 38, rowHeight * (row + 0.5)}, {166, rowHeight - 12});
+            }
+        });
+        studio.world.wait(500ms);
+        studio.shot(landscape ? "renderer-landscape" : "renderer-portrait");
+    }
+}
+
+} // namespace
+
+std::vector<Script> shellScripts() {
+    return {{"first-launch", firstLaunch},
+            {"menu", menu},
+            {"service-windows", serviceWindows},
+            {"copy-picker", copyPicker},
+            {"renderer", renderer}};
+}
+
+} // namespace quimbrell::gallery
