@@ -43,7 +43,8 @@ void Application::start() {
     banners::load(shell_);
     first_check_sync(game_);
 
-    game_.device.onNotification(Guarded<>(whileAlive(game_.lifetime, [this] { game_.events.clearNotifications(); })));
+    game_.device.onNotification(
+        Guarded<>(whileAlive(game_.lifetime, [this] { game_.events.clearNotifications(); })));
     game_.events.clearNotifications();
     eventSync(game_);
     startRepeatingTimers(game_);
@@ -69,7 +70,8 @@ bool Application::backKey() {
 
 bool Application::isDeveloperDevice() const {
     const std::string& id = game_.device.info().deviceId;
-    return !id.empty() && (id == game_.config.text("developerId.first") || id == game_.config.text("developerId.second"));
+    return !id.empty() &&
+           (id == game_.config.text("developerId.first") || id == game_.config.text("developerId.second"));
 }
 
 } // namespace quimbrell

@@ -14,7 +14,8 @@ void addLaunchOptions(QCommandLineParser& parser) {
         {"config", "Settings that override the shipped ones.", "FILE"},
         {"size", "The screen's size in pixels, such as 768x1024.", "WxH"},
         {"lang", "The language: ru or en.", "CODE"},
-        {"platform", "Behave as on this platform: Android (the default), iPhone OS, Win or Mac OS X.", "NAME"},
+        {"platform", "Behave as on this platform: Android (the default), iPhone OS, Win or Mac OS X.",
+         "NAME"},
         {"device-id", "The device's identifier, by which the server knows the account.", "ID"},
         {"player-name", "The player's name on the game network, which the account takes on.", "NAME"},
     });
@@ -47,7 +48,8 @@ PixelSize parsePixelSize(std::string_view text) {
     const auto width = parseInteger(text.substr(0, cross)).value_or(0);
     const auto height = cross == text.npos ? 0 : parseInteger(text.substr(cross + 1)).value_or(0);
     if (std::min(width, height) < kSmallest || std::max(width, height) > kLargest)
-        throw StartupError(concat("--size takes WIDTHxHEIGHT, each from ", kSmallest, " to ", kLargest, ", such as 768x1024."));
+        throw StartupError(concat("--size takes WIDTHxHEIGHT, each from ", kSmallest, " to ", kLargest,
+                                  ", such as 768x1024."));
     return {static_cast<int>(width), static_cast<int>(height)};
 }
 

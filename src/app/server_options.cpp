@@ -4,12 +4,16 @@
 
 namespace quimbrell {
 
-server::Options serverOptions(std::filesystem::path dataFolder, Config config, const Clock& clock, std::uint64_t seed) {
-    return {.dataFolder = std::move(dataFolder), .config = std::move(config), .now = [&clock] { return clock.now(); }, .seed = seed};
+server::Options serverOptions(std::filesystem::path dataFolder, Config config, const Clock& clock,
+                              std::uint64_t seed) {
+    return {.dataFolder = std::move(dataFolder),
+            .config = std::move(config),
+            .now = [&clock] { return clock.now(); },
+            .seed = seed};
 }
 
-server::Options embeddedServerOptions(const std::filesystem::path& gameFolder, Config config, const DeviceInfo& device,
-                                      const Clock& clock, std::uint64_t seed) {
+server::Options embeddedServerOptions(const std::filesystem::path& gameFolder, Config config,
+                                      const DeviceInfo& device, const Clock& clock, std::uint64_t seed) {
     config.set("server.hashForm", hashFormOf(device) == HashForm::Keyed ? "keyed" : "digest");
     return serverOptions(gameFolder / "server", std::move(config), clock, seed);
 }

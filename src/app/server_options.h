@@ -8,10 +8,12 @@
 namespace quimbrell {
 
 /// The clock must outlive the server.
-server::Options serverOptions(std::filesystem::path dataFolder, Config config, const Clock& clock, std::uint64_t seed);
+server::Options serverOptions(std::filesystem::path dataFolder, Config config, const Clock& clock,
+                              std::uint64_t seed);
 
-/// For the server that comes with a game: its world lies in the game's data folder, and it hashes as the device does.
-server::Options embeddedServerOptions(const std::filesystem::path& gameFolder, Config config, const DeviceInfo& device,
-                                      const Clock& clock, std::uint64_t seed);
+/// For the server that comes with a game: its world lies in the game's data folder, and it hashes as the
+/// device does.
+server::Options embeddedServerOptions(const std::filesystem::path& gameFolder, Config config,
+                                      const DeviceInfo& device, const Clock& clock, std::uint64_t seed);
 
 } // namespace quimbrell

@@ -11,7 +11,7 @@
 #include "core/storage/data_folder.h"
 #include "core/storage/letters.h"
 #include "core/storage/slot_albums.h"
-#include "engine/runtime/random.h"
+#include "rules/random.h"
 
 namespace quimbrell {
 

@@ -130,7 +130,8 @@ void Driver::give(Words& words) {
         throw DriveError("only coins and a stamp can be given");
     const std::string uid = words.word();
     const int count = words.number<int>();
-    player_.giveStamp(uid, count, words.empty() ? Placement::Collection : static_cast<Placement>(words.number<int>()));
+    player_.giveStamp(uid, count,
+                      words.empty() ? Placement::Collection : static_cast<Placement>(words.number<int>()));
 }
 
 void Driver::sql(const std::string& statement) {
@@ -138,7 +139,10 @@ void Driver::sql(const std::string& statement) {
     player_.game().db_storage.each(statement, {}, [&](const SqlRow& row) {
         Json::Members columns;
         for (int i = 0; i < row.size(); ++i)
-            columns.emplace_back(row.name(i), row.isNull(i) ? Json() : row.isInteger(i) ? Json(row.integer(i)) : row.isReal(i) ? Json(row.real(i)) : Json(row.text(i)));
+            columns.emplace_back(row.name(i), row.isNull(i)      ? Json()
+                                              : row.isInteger(i) ? Json(row.integer(i))
+                                              : row.isReal(i)    ? Json(row.real(i))
+                                                                 : Json(row.text(i)));
         rows.push_back(Json::object(columns));
     });
     output_ << Json::array(rows).dump() << std::endl;
@@ -147,12 +151,13 @@ void Driver::sql(const std::string& statement) {
 void Driver::dump() {
     std::vector<Json> objects;
     for (const VisibleObject& object : visibleObjects(player_.stage()))
-        objects.push_back(Json::object({{object.text ? "text" : "picture", object.text.value_or(object.picture)},
-                                        {"x", rounded(object.bounds.center().x)},
-                                        {"y", rounded(object.bounds.center().y)},
-                                        {"w", rounded(object.bounds.width)},
-                                        {"h", rounded(object.bounds.height)},
-                                        {"alpha", rounded(object.alpha)}}));
+        objects.push_back(
+            Json::object({{object.text ? "text" : "picture", object.text.value_or(object.picture)},
+                          {"x", rounded(object.bounds.center().x)},
+                          {"y", rounded(object.bounds.center().y)},
+                          {"w", rounded(object.bounds.width)},
+                          {"h", rounded(object.bounds.height)},
+                          {"alpha", rounded(object.alpha)}}));
     const std::vector<std::string> stack = player_.stack();
     output_ << Json::object({{"scene", player_.scene()},
                              {"stack", Json::array({stack.begin(), stack.end()})},

@@ -9,7 +9,8 @@ namespace quimbrell {
 
 class Driver {
 public:
-    Driver(World& world, Player& player, std::ostream& output) : world_(world), player_(player), output_(output) {}
+    Driver(World& world, Player& player, std::ostream& output)
+        : world_(world), player_(player), output_(output) {}
 
     /// Blank lines and those that start with "#" do nothing. Throws when the command cannot be done.
     void run(std::string_view line);

@@ -12,7 +12,8 @@
 namespace quimbrell {
 namespace {
 
-constexpr const char* kDescription = R"(Runs the game without a window, on a virtual clock. Commands, one a line:
+constexpr const char* kDescription =
+    R"(Runs the game without a window, on a virtual clock. Commands, one a line:
   wait MS                        let time pass
   open SCENE [JSON]              open a scene by name, with parameters
   tap X Y | "TEXT" | @PICTURE    touch a point, or the topmost such object
@@ -75,7 +76,8 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(quimbrell::kDescription);
     parser.addHelpOption();
     quimbrell::addLaunchOptions(parser);
-    parser.addOptions({{"seed", "The seed of every random draw.", "N"}, {"now", "The time at launch.", "UNIXTIME"}});
+    parser.addOptions(
+        {{"seed", "The seed of every random draw.", "N"}, {"now", "The time at launch.", "UNIXTIME"}});
     parser.addPositionalArgument("script", "A file of commands; standard input without one.", "[FILE]");
     parser.process(QStringList(argv, argv + argc));
     try {

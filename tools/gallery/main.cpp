@@ -37,7 +37,8 @@ void writeContactSheets(std::span<const Thumbnail> thumbnails, const QString& st
         painter.setPen(Qt::white);
         for (int i = 0; i < count; ++i) {
             const QPoint corner(i % kSheetColumns * cell.width(), i / kSheetColumns * cell.height());
-            painter.drawText(QRect(corner, QSize(cell.width(), kCaptionHeight)), Qt::AlignCenter, thumbnails[i].name);
+            painter.drawText(QRect(corner, QSize(cell.width(), kCaptionHeight)), Qt::AlignCenter,
+                             thumbnails[i].name);
             painter.drawImage(corner + QPoint(kGap / 2, kCaptionHeight), thumbnails[i].image);
         }
         sheet.save(stem + '-' + QString::number(number) + ".png", "PNG", kPngQuality);
@@ -56,7 +57,8 @@ bool pictureVariant(const Variant& variant, const QDir& output, const std::strin
         const Outcome outcome = play(script, variant, [&](const std::string& shot, Stage& stage) {
             const QString name = QString::fromStdString(shot);
             const QImage picture = stage.shot();
-            sound &= picture.save(output.filePath(folder + '/' + area + '-' + name + ".png"), "PNG", kPngQuality);
+            sound &=
+                picture.save(output.filePath(folder + '/' + area + '-' + name + ".png"), "PNG", kPngQuality);
             byArea[area].push_back({name, picture.scaledToWidth(kThumbnailWidth, Qt::SmoothTransformation)});
         });
         for (const std::string& fault : outcome.faults)
@@ -80,7 +82,8 @@ bool pictureSideBySide(const std::vector<Variant>& variants, const QString& outp
     }
     bool sound = true;
     for (QProcess& worker : workers)
-        sound &= worker.waitForFinished(-1) && worker.exitStatus() == QProcess::NormalExit && worker.exitCode() == 0;
+        sound &= worker.waitForFinished(-1) && worker.exitStatus() == QProcess::NormalExit &&
+                 worker.exitCode() == 0;
     return sound;
 }
 
@@ -94,23 +97,27 @@ int main(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("Pictures every screen and window. Fails on a missing picture or text, and on "
-                                     "a text that does not fit.");
+    parser.setApplicationDescription(
+        "Pictures every screen and window. Fails on a missing picture or text, and on "
+        "a text that does not fit.");
     parser.addHelpOption();
     parser.addPositionalArgument("folder", "Where the pictures go.");
-    parser.addOptions({{"only", "Play only the scripts whose name contains this.", "TEXT"},
-                       {"variant", "Only this language and size, such as ru-768x1024; may be repeated.", "NAME"}});
+    parser.addOptions(
+        {{"only", "Play only the scripts whose name contains this.", "TEXT"},
+         {"variant", "Only this language and size, such as ru-768x1024; may be repeated.", "NAME"}});
     parser.process(application);
 
     std::vector<Variant> variants = allVariants();
     std::erase_if(variants, [&](const Variant& variant) {
-        return parser.isSet("variant") && !parser.values("variant").contains(QString::fromStdString(variant.name()));
+        return parser.isSet("variant") &&
+               !parser.values("variant").contains(QString::fromStdString(variant.name()));
     });
     if (parser.positionalArguments().size() != 1 || variants.empty())
         parser.showHelp(EXIT_FAILURE);
 
     const QString output = parser.positionalArguments().front();
-    const bool sound = variants.size() == 1 ? pictureVariant(variants.front(), output, parser.value("only").toStdString())
-                                            : pictureSideBySide(variants, output, parser.value("only"));
+    const bool sound = variants.size() == 1
+                           ? pictureVariant(variants.front(), output, parser.value("only").toStdString())
+                           : pictureSideBySide(variants, output, parser.value("only"));
     return sound ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -4,8 +4,9 @@ namespace quimbrell::gallery {
 
 std::vector<Script> allScripts() {
     const std::pair<const char*, std::vector<Script>> areas[] = {
-        {"shell", shellScripts()},     {"collection", collectionScripts()}, {"shops", shopsScripts()},
-        {"auction", auctionScripts()}, {"community", communityScripts()},   {"exhibitions", exhibitionsScripts()},
+        {"shell", shellScripts()},         {"collection", collectionScripts()},
+        {"shops", shopsScripts()},         {"auction", auctionScripts()},
+        {"community", communityScripts()}, {"exhibitions", exhibitionsScripts()},
         {"games", gamesScripts()}};
     std::vector<Script> all;
     for (const auto& [area, scripts] : areas)

@@ -28,7 +28,8 @@ std::vector<Variant> allVariants() {
 }
 
 Studio::Studio(const Variant& variant, WorldOptions options, Camera camera)
-    : variant_(variant), camera_(std::move(camera)), world(std::move(options)), hero(join(localised("Мария", "Margaret"))) {}
+    : variant_(variant), camera_(std::move(camera)), world(std::move(options)),
+      hero(join(localised("Мария", "Margaret"))) {}
 
 Player& Studio::join(const std::string& name) {
     return world.join({.name = name, .language = variant_.language, .screen = variant_.screen});

@@ -25,7 +25,9 @@ public:
     /// Another player of the same language and size, on the menu.
     Player& join(const std::string& name);
     /// A Russian or an English text, to suit the pictured language.
-    std::string localised(const std::string& ru, const std::string& en) const { return variant_.language == "ru" ? ru : en; }
+    std::string localised(const std::string& ru, const std::string& en) const {
+        return variant_.language == "ru" ? ru : en;
+    }
 
     /// Checks the screen and takes its picture.
     void shot(const std::string& name) { shot(name, hero); }

@@ -21,18 +21,23 @@ std::string onOneLine(std::string text) {
 
 Player::Player(World& world, PlayerOptions options, std::uint64_t seed)
     : scheduler(world.clock), random(seed),
-      network(scheduler, [&world](const HttpRequest& request) { return world.carry(request); }), audio(scheduler),
-      device(scheduler, {.platform = options.platform, .language = options.language, .deviceId = options.deviceId},
+      network(scheduler, [&world](const HttpRequest& request) { return world.carry(request); }),
+      audio(scheduler),
+      device(scheduler,
+             {.platform = options.platform, .language = options.language, .deviceId = options.deviceId},
              {"network-" + options.deviceId, options.name}),
       world_(world), options_(std::move(options)) {
     start();
 }
 
 void Player::start() {
-    GameSetup setup{.config = world_.options_.config, .dataFolder = options_.dataFolder, .embeddedServer = world_.hasOwnServer()};
+    GameSetup setup{.config = world_.options_.config,
+                    .dataFolder = options_.dataFolder,
+                    .embeddedServer = world_.hasOwnServer()};
     if (setup.embeddedServer)
         setup.config.set("serverBaseUrl", World::kServerUrl);
-    application_.emplace(Platform{scheduler, random, network, audio, device}, std::move(setup), options_.screen);
+    application_.emplace(Platform{scheduler, random, network, audio, device}, std::move(setup),
+                         options_.screen);
 }
 
 void Player::quit() {
@@ -119,13 +124,17 @@ std::vector<std::string> Player::texts() {
 
 std::vector<VisibleObject> Player::withText(const std::string& text) {
     auto objects = visibleObjects(stage());
-    std::erase_if(objects, [&](const VisibleObject& object) { return !object.text || onOneLine(*object.text) != onOneLine(text); });
+    std::erase_if(objects, [&](const VisibleObject& object) {
+        return !object.text || onOneLine(*object.text) != onOneLine(text);
+    });
     return objects;
 }
 
 std::vector<VisibleObject> Player::withPicture(const std::string& picture) {
     auto objects = visibleObjects(stage());
-    std::erase_if(objects, [&](const VisibleObject& object) { return !("/" + object.picture).ends_with("/" + picture); });
+    std::erase_if(objects, [&](const VisibleObject& object) {
+        return !("/" + object.picture).ends_with("/" + picture);
+    });
     return objects;
 }
 

@@ -71,7 +71,8 @@ public:
     /// Runs any code as one action of the game.
     void act(const std::function<void(Game&)>& action);
     void giveCoins(Coins amount);
-    void giveStamp(const std::string& uid, std::int64_t count = 1, Placement placement = Placement::Collection);
+    void giveStamp(const std::string& uid, std::int64_t count = 1,
+                   Placement placement = Placement::Collection);
     void skipTour();
 
     Coins coins() { return game().wallet.get_balance(); }

@@ -21,7 +21,8 @@ public:
     void finishTrack();
 
     void load(const std::filesystem::path&) override {}
-    std::optional<int> play(const std::filesystem::path& file, std::optional<int> channel, int repeats) override;
+    std::optional<int> play(const std::filesystem::path& file, std::optional<int> channel,
+                            int repeats) override;
     void stream(const std::filesystem::path& file, int channel, std::function<void()> ended) override;
     bool isBusy(int channel) const override { return channel == trackChannel_; }
     void stop(int channel) override;
@@ -68,8 +69,12 @@ public:
 
     const DeviceInfo& info() const override { return info_; }
     GameNetwork& gameNetwork() override { return *this; }
-    void scheduleNotification(const Notification& notification) override { notifications.push_back(notification); }
-    void onNotification(std::function<void()> listener) override { notificationListener_ = std::move(listener); }
+    void scheduleNotification(const Notification& notification) override {
+        notifications.push_back(notification);
+    }
+    void onNotification(std::function<void()> listener) override {
+        notificationListener_ = std::move(listener);
+    }
     int badge() const override { return badge_; }
     void setBadge(int number) override { badge_ = number; }
     void openAddress(const std::string& url) override { openedAddresses.push_back(url); }
@@ -87,7 +92,9 @@ public:
         answer(listener, signedIn ? std::optional(networkPlayer) : std::nullopt);
     }
     void postScore(const std::string&, std::int64_t score) override { scores.push_back(score); }
-    void loadRank(const std::string&, std::function<void(std::optional<int>)> listener) override { answer(listener, rank); }
+    void loadRank(const std::string&, std::function<void(std::optional<int>)> listener) override {
+        answer(listener, rank);
+    }
     void showLeaderboard(const std::string&) override { ++leaderboardsShown; }
     void unlockAchievement(const std::string& identifier) override { achievements.push_back(identifier); }
 

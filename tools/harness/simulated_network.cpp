@@ -14,7 +14,8 @@ std::string SimulatedNetwork::actionOf(const HttpRequest& request) {
 
 std::vector<HttpRequest> SimulatedNetwork::requests(std::string_view action) const {
     std::vector<HttpRequest> found;
-    std::ranges::copy_if(log, std::back_inserter(found), [&](const HttpRequest& sent) { return actionOf(sent) == action; });
+    std::ranges::copy_if(log, std::back_inserter(found),
+                         [&](const HttpRequest& sent) { return actionOf(sent) == action; });
     return found;
 }
 

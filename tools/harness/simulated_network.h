@@ -23,7 +23,9 @@ struct Fate {
     /// Until `release`.
     static Fate holdRequest() { return {Kind::HoldRequest}; }
     static Fate holdReply() { return {Kind::HoldReply}; }
-    static Fate reply(std::string body, int status = 200) { return {Kind::Answer, {status, std::move(body)}}; }
+    static Fate reply(std::string body, int status = 200) {
+        return {Kind::Answer, {status, std::move(body)}};
+    }
 };
 
 class SimulatedNetwork final : public Http {
@@ -31,7 +33,8 @@ public:
     /// Carries a request to whoever answers it.
     using Carrier = std::function<HttpReply(const HttpRequest&)>;
 
-    SimulatedNetwork(Scheduler& scheduler, Carrier carrier) : scheduler_(scheduler), carrier_(std::move(carrier)) {}
+    SimulatedNetwork(Scheduler& scheduler, Carrier carrier)
+        : scheduler_(scheduler), carrier_(std::move(carrier)) {}
 
     /// The `action` field of a request; for one without, its file name, such as "ping.txt".
     static std::string actionOf(const HttpRequest& request);

@@ -69,13 +69,19 @@ void compareVersions(Game& game, std::int64_t serverVersion) {
         upload(game);
 }
 
-void storeCounters(Game& game, const VersionReport& report) {
+/// `tss` is the day's total that the request carried.
+void storeCounters(Game& game, const VersionReport& report, Coins tss) {
     if (report.rank)
         game.achievements.setRank(*report.rank);
     if (report.today_outbox)
         game.settings.setGuarded("today_outbox", game.state.today_outbox = *report.today_outbox);
-    if (report.today_shopsell)
-        game.wallet.set_today_shopsell(*report.today_shopsell);
+    if (report.today_shopsell) {
+        // A sale made while the request was on its way is not in the server's figure yet.
+        const Coins total = game.wallet.today_shopsell();
+        const bool soldMeanwhile =
+            total > tss && report.date_shopsell == game.settings.integer("shopsell_date");
+        game.wallet.set_today_shopsell(std::max(*report.today_shopsell, soldMeanwhile ? total : 0));
+    }
     if (report.date_shopsell)
         game.settings.setInteger("shopsell_date", *report.date_shopsell);
     if (report.max_postmark)
@@ -94,12 +100,12 @@ void storePostmarkSale(Game& game, const VersionReport& report) {
         game.events.sendGameNotification("stempel_start");
 }
 
-void sync_listener(Game& game, const Reply& reply) {
+void sync_listener(Game& game, const Reply& reply, Coins tss) {
     SharedState& state = game.state;
     const auto report = readVersionReport(reply);
     if (!report || state.userid == 0)
         return;
-    storeCounters(game, *report);
+    storeCounters(game, *report, tss);
     switch (report->verdict) {
     case Verdict::ClockRejected:
         state.stop_bonus = true;
@@ -127,14 +133,15 @@ void sync_listener(Game& game, const Reply& reply) {
 void go_sync(Game& game) {
     if (game.state.userid <= 0)
         return;
+    const Coins tss = game.wallet.today_shopsell();
     game.gateway.post(endpoint::kProduct,
                       Form("getDataVersion")
                           .add("userid", game.state.userid)
                           .add("localtime", game.now())
-                          .add("tss", game.wallet.today_shopsell())
+                          .add("tss", tss)
                           .add("tsd", game.settings.integer("shopsell_date"))
                           .add("client_version", clientVersion),
-                      [&game](const Reply& reply) { sync_listener(game, reply); });
+                      [&game, tss](const Reply& reply) { sync_listener(game, reply, tss); });
 }
 
 void setAwaitingRestore(Game& game, bool awaiting) {

@@ -5,36 +5,17 @@
 #include "rules/startup_error.h"
 #include "rules/text.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 namespace quimbrell {
 
 DataFolder::DataFolder(std::filesystem::path root, std::filesystem::path caches)
     : root_(std::filesystem::absolute(root)),
-      caches_(caches.empty() ? root_ / "caches" : std::filesystem::absolute(caches)) {
+      caches_(caches.empty() ? root_ / "caches" : std::filesystem::absolute(caches)), lock_(root_, "game") {
     std::error_code error;
+    std::filesystem::remove_all(temporary(), error);
     for (const auto& folder : {documents(), temporary()})
         if (std::filesystem::create_directories(folder, error); error)
             throw StartupError(
                 concat("The folder ", folder.string(), " cannot be created: ", error.message()));
-
-    // The system drops this lock however the process ends, so a killed game leaves none behind.
-    lock_ = open((root_ / "game.lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-    if (lock_ < 0)
-        throw StartupError(concat("The folder ", root_.string(), " cannot be written to."));
-    if (flock(lock_, LOCK_EX | LOCK_NB) != 0) {
-        close(lock_);
-        throw StartupError(
-            concat("Another game is already running on the data folder ", root_.string(), "."));
-    }
-    std::filesystem::remove_all(temporary(), error);
-    std::filesystem::create_directories(temporary(), error);
-}
-
-DataFolder::~DataFolder() {
-    close(lock_);
 }
 
 void DataFolder::claim(const std::string& server, const std::string& fingerprint, bool hasAccount) const {

@@ -1,7 +1,8 @@
 // The folders of one install, held by one game at a time.
 #pragma once
 
-#include <filesystem>
+#include "rules/folder_lock.h"
+
 #include <string>
 
 namespace quimbrell {
@@ -11,9 +12,6 @@ public:
     /// Creates what is missing; `caches` lies under `root` unless it is named. Throws StartupError, also when
     /// another game holds the folder.
     explicit DataFolder(std::filesystem::path root, std::filesystem::path caches = {});
-    ~DataFolder();
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
 
     std::filesystem::path documents() const { return root_ / "documents"; }
     const std::filesystem::path& caches() const { return caches_; }
@@ -26,7 +24,7 @@ public:
 private:
     std::filesystem::path root_;
     std::filesystem::path caches_;
-    int lock_ = -1;
+    FolderLock lock_;
 };
 
 } // namespace quimbrell

@@ -75,7 +75,9 @@ void copyPicker(Studio& studio) {
         if (series.id % 5 == 2)
             for (const Stamp* stamp : catalogue.stampsOfSeries(series.id))
                 hero.giveStamp(plainUid(stamp->id), 1 + stamp->id % 3);
-    hero.act([&](Game&) { hero.shell().overlays.add<CopyPicker>(hero.shell(), PickerOffer(), [](const CopyRow&) {}); });
+    hero.act([&](Game&) {
+        hero.shell().overlays.add<CopyPicker>(hero.shell(), PickerOffer(), [](const CopyRow&) {});
+    });
     studio.shot("picker-series");
     hero.tapPicture("arrow");
     studio.world.wait(300ms);
@@ -94,15 +96,17 @@ void renderer(Studio& studio) {
                 const auto fitting = game.catalogue.stampsWhere(
                     [&](const Stamp& stamp) { return stamp.type == type && stamp.landscape() == landscape; });
                 const int id = fitting.empty() ? 0 : fitting.front()->id;
-                const std::string variants[] = {plainUid(id),
-                                                StampUid{id, kFoil}.text(),
-                                                StampUid{id, kMythical}.text(),
-                                                StampUid{id, kPlain, type, 2 * type - 1, 2 * type}.text(),
-                                                StampUid{.stamp = id, .serial = 7 * type * type, .alternative = true}.text(),
-                                                plainUid(id) + (type == kVeryRare ? "A" : "Z")};
+                const std::string variants[] = {
+                    plainUid(id),
+                    StampUid{id, kFoil}.text(),
+                    StampUid{id, kMythical}.text(),
+                    StampUid{id, kPlain, type, 2 * type - 1, 2 * type}.text(),
+                    StampUid{.stamp = id, .serial = 7 * type * type, .alternative = true}.text(),
+                    plainUid(id) + (type == kVeryRare ? "A" : "Z")};
                 const double rowHeight = hero.stage().area().height / std::ssize(variants);
                 for (int row = 0; row < std::ssize(variants); ++row)
-                    addCopy(game, sheet, variants[row], {175 * type - 38, rowHeight * (row + 0.5)}, {166, rowHeight - 12});
+                    addCopy(game, sheet, variants[row], {175 * type - 38, rowHeight * (row + 0.5)},
+                            {166, rowHeight - 12});
             }
         });
         studio.world.wait(500ms);

@@ -1,4 +1,0 @@
-// The source of chance, which the game shares with the server.
-#pragma once
-
-#include "rules/random.h"

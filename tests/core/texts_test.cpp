@@ -1,0 +1,53 @@
+#include "core/identity.h"
+#include "core/texts.h"
+#include "rules/files.h"
+
+#include <gmock/gmock.h>
+
+namespace quimbrell {
+namespace {
+
+TEST(Texts, TheLanguageFollowsTheSystemsPreference) {
+    for (const char* russian :
+         {"ru-RU", "rus", "uk", "be", "Русский", "українська", "Беларуская\xE2\x80\xAC"})
+        EXPECT_EQ(chooseLanguage(russian), Language::Russian) << russian;
+    for (const char* other : {"", "en-GB", "fr", "uk-UA", "Українська", "Беларуская"})
+        EXPECT_EQ(chooseLanguage(other), Language::English) << other;
+}
+
+TEST(Texts, CountWordsFollowEachLanguagesPluralRule) {
+    const auto entries = readTextFiles(resourceFolder() / "texts");
+    const Texts russian(entries, Language::Russian);
+    const Texts english(entries, Language::English);
+    const std::tuple<int, const char*, const char*> cases[] = {{0, "дней", "days"},  {1, "день", "day"},
+                                                               {3, "дня", "days"},   {11, "дней", "days"},
+                                                               {21, "день", "days"}, {112, "дней", "days"}};
+    for (const auto& [count, ru, en] : cases) {
+        EXPECT_EQ(russian.daysWord(count), ru) << count;
+        EXPECT_EQ(english.daysWord(count), en) << count;
+    }
+}
+
+TEST(Texts, EveryKeyHasBothLanguages) {
+    for (const TextEntry& entry : readTextFiles(resourceFolder() / "texts"))
+        EXPECT_TRUE(!entry.ru.empty() && !entry.en.empty()) << entry.key;
+}
+
+TEST(Identity, EachPlatformHasItsOwnInstallIdAndNames) {
+    Config config = Config::load();
+    config.set("key.install", "KKKKKKKKKKKKKKKKK");
+    const auto device = [](const char* platform) {
+        return DeviceInfo{.platform = platform, .deviceId = "dev", .vendorId = "vendor"};
+    };
+    // Worked out with Python's hmac module.
+    EXPECT_EQ(installId(device("Android"), config), "3e2c9368a54a0234a5ec8aa58d412537");
+    EXPECT_EQ(installId(device("iPhone OS"), config), "37ab5c89874e4364d55db6ed56999264");
+    EXPECT_EQ(installId(device("Win"), config), "dev");
+    EXPECT_EQ(advertisingId(device("iPhone OS"), config), "vendor");
+    EXPECT_EQ(purify_name("Player #12", device("iPhone OS")), "Player");
+    EXPECT_EQ(purify_name("Player #12", device("Android")), "Player #12");
+    EXPECT_EQ(purify_name("Player12", device("Win")), "Player12");
+}
+
+} // namespace
+} // namespace quimbrell
