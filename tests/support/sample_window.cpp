@@ -1,6 +1,6 @@
 // A real window over a small stage, for the tests that send real input. It prints what reaches the stage.
 
-#include "engine/desktop/window.h"
+#include "engine/desktop/desktop_window.h"
 #include "engine/display/scroll_view.h"
 #include "engine/display/text_field.h"
 #include "rules/files.h"
@@ -50,6 +50,6 @@ int main(int argc, char** argv) {
     const WindowSizes sizes = sizesForMonitor(std::nullopt);
     Stage stage(scheduler, resourceFolder(), sizes.screen, {});
     furnish(stage);
-    const Window window(stage, "Sample", sizes.window);
+    const DesktopWindow window(stage, "Sample", sizes.window);
     return QApplication::exec();
 }

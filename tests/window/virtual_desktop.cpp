@@ -50,7 +50,7 @@ void VirtualDesktop::start(RunningProgram& process, const QString& program,
 }
 
 QSize VirtualDesktop::takeWindow(const QString& title) {
-    window_ = xdotool("search --sync --onlyvisible --name ^" + title + "$").trimmed();
+    window_ = xdotool("search --sync --onlyvisible --name \"^" + title + "$\"").trimmed();
     xdotool(QString("windowmove %1 0 0 windowfocus --sync %1").arg(window_));
     const QStringList size = xdotool("getwindowgeometry " + window_).trimmed().section(' ', -1).split('x');
     return {size.value(0).toInt(), size.value(1).toInt()};

@@ -37,6 +37,9 @@ bool openDriver(int bufferSamples) {
 
 bool openMixer() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // With no card only a sound server can help, and asking ALSA would fill the terminal with complaints.
+    if (std::error_code ignored; !std::filesystem::exists("/dev/snd", ignored))
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
     if (openDriver(kBufferSamples))
         return true;
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);

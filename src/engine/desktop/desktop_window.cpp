@@ -1,4 +1,4 @@
-#include "engine/desktop/window.h"
+#include "engine/desktop/desktop_window.h"
 
 #include "engine/desktop/stage_view.h"
 #include "engine/paint/pictures.h"
@@ -13,6 +13,7 @@ namespace {
 constexpr QSize kTablet{768, 1024};
 constexpr QSize kLargestDefault{1536, 2048};
 constexpr QSize kSmallestWindow{192, 256};
+constexpr QSize kIconSize{256, 256};
 constexpr double kShareOfMonitor = 0.92; // The rest is for the title bar.
 
 PixelSize pixels(QSize size) {
@@ -35,15 +36,15 @@ WindowSizes sizesForMonitor(std::optional<PixelSize> wish) {
     return {pixels(window.expandedTo(kTablet)), pixels(window)};
 }
 
-Window::Window(Stage& stage, const std::string& title, PixelSize size)
+DesktopWindow::DesktopWindow(Stage& stage, const std::string& title, PixelSize size)
     : view_(std::make_unique<StageView>(stage)) {
-    QGuiApplication::setWindowIcon(QPixmap::fromImage(stage.pictures().decoded("images/app-icon")));
+    QGuiApplication::setWindowIcon(QPixmap::fromImage(stage.pictures().scaled("images/app-icon", kIconSize)));
     view_->setWindowTitle(QString::fromStdString(title));
     view_->setMinimumSize(kSmallestWindow);
     view_->resize(QSize(size.width, size.height) / view_->screen()->devicePixelRatio());
     view_->show();
 }
 
-Window::~Window() = default;
+DesktopWindow::~DesktopWindow() = default;
 
 } // namespace quimbrell

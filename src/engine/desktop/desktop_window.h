@@ -16,10 +16,10 @@ struct WindowSizes {
 WindowSizes sizesForMonitor(std::optional<PixelSize> wish);
 
 /// Needs a QApplication and its event loop. Sleeps until a timer is due or the stage has changed.
-class Window {
+class DesktopWindow {
 public:
-    Window(Stage& stage, const std::string& title, PixelSize size);
-    ~Window();
+    DesktopWindow(Stage& stage, const std::string& title, PixelSize size);
+    ~DesktopWindow();
 
 private:
     std::unique_ptr<StageView> view_;
