@@ -27,7 +27,8 @@ void addDatabaseJob(Plan& plan, const Catalogue& catalogue, const std::vector<Co
 
 void addCatalogueJobs(Plan& plan) {
     const Catalogue catalogue = readCatalogue(plan.sources.ownFile("catalogue/data"));
-    const std::vector<Country> countries = readCountries();
+    const std::vector<Country> countries =
+        readCountries(plan.sources.ownFile("catalogue/data/countries.txt"));
     addDatabaseJob(plan, catalogue, countries);
     addFlagJobs(plan, countries);
     addPostmarkJobs(plan, catalogue.postmarks);

@@ -1,5 +1,6 @@
 #include "content/catalogue/countries.h"
 
+#include "content/catalogue/table.h"
 #include "content/generator/files.h"
 #include "content/generator/job.h"
 #include "content/generator/sources.h"
@@ -8,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace quimbrell::content {
 namespace {
@@ -35,7 +38,7 @@ QHash<QString, QString> readTranslations(const QString& path) {
 
 } // namespace
 
-std::vector<Country> readCountries() {
+std::vector<Country> readCountries(const QString& everydayNames) {
     const auto russian =
         readTranslations(Sources::debianFile(kPackage, "/usr/share/locale/ru/LC_MESSAGES/iso_3166-1.mo"));
     const auto list = QJsonDocument::fromJson(
@@ -47,6 +50,12 @@ std::vector<Country> readCountries() {
         const QString common = entry["common_name"].toString(formal);
         countries.push_back({entry["alpha_2"].toString().toLower(),
                              russian.value(common, russian.value(formal, common)), common});
+    }
+    for (const Row& row : readTable(everydayNames)) {
+        const auto country = std::ranges::find(countries, row.text("code"), &Country::code);
+        if (country == countries.end())
+            throw row.error("unknown country " + row.text("code"));
+        *country = {row.text("code"), row.text("name"), row.text("en")};
     }
     return countries;
 }

@@ -14,6 +14,7 @@ struct Country {
     QString en;
 };
 
-std::vector<Country> readCountries();
+/// The ISO list, with the names in the table at `everydayNames` in place of its own.
+std::vector<Country> readCountries(const QString& everydayNames);
 
 } // namespace quimbrell::content

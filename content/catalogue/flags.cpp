@@ -1,10 +1,9 @@
 #include "content/catalogue/flags.h"
 
+#include "content/catalogue/stamps/svg.h"
 #include "content/generator/files.h"
 #include "content/painting/canvas.h"
 #include "content/painting/lettering.h"
-
-#include <QSvgRenderer>
 
 namespace quimbrell::content {
 namespace {
@@ -13,10 +12,11 @@ namespace {
 constexpr QSizeF kSize(48, 48);
 constexpr QRectF kCloth(1, 6.5, 46, 34.5);
 constexpr qreal kCorner = 3;
+/// Flags are painted large and shrunk, which keeps the small parts of coats of arms.
+constexpr qreal kScale = 8;
 
-/// Painted large and shrunk, which keeps the small parts of coats of arms.
 QImage paintFlag(const std::function<void(QPainter&)>& paintCloth) {
-    constexpr qreal kScale = 8;
+
     Canvas cloth(kSize, kScale);
     paintCloth(cloth.painter());
     QBrush texture(cloth.finish());
@@ -46,7 +46,8 @@ void paintInfo(QPainter& painter) {
 } // namespace
 
 void addFlagJobs(Plan& plan, const std::vector<Country>& countries) {
-    const QByteArray code = plan.sources.paintingFingerprint({"catalogue/flags.cpp"});
+    const QByteArray code =
+        plan.sources.paintingFingerprint({"catalogue/flags.cpp", "catalogue/stamps/svg.cpp"});
     const auto add = [&](const QString& name, const QByteArray& source, auto paintCloth) {
         plan.jobs.push_back(
             {{"images/flags/" + name + ".png"},
@@ -56,7 +57,9 @@ void addFlagJobs(Plan& plan, const std::vector<Country>& countries) {
     const auto addCountry = [&](const QString& name, const QString& country) {
         const QByteArray svg = readFile(
             Sources::debianFile("iso-flags-svg", "/usr/share/iso-flags-svg/country-4x3/" + country + ".svg"));
-        add(name, svg, [svg](QPainter& painter) { QSvgRenderer(svg).render(&painter, kCloth); });
+        add(name, svg, [svg](QPainter& painter) {
+            painter.drawImage(kCloth, renderSvg(svg, (kCloth.size() * kScale).toSize()));
+        });
     };
 
     for (const Country& country : countries)

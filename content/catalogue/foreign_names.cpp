@@ -50,7 +50,7 @@ ForeignNames::Names ForeignNames::of(const Stamp& stamp) const {
     if (picture.kind == Picture::Kind::Constellation)
         return constellations_[picture.name];
     const QString key = keyOf(stamp.en);
-    return things_[things_.contains(key) || picture.kind == Picture::Kind::Photo ? key : picture.name];
+    return things_[picture.kind == Picture::Kind::Coloured && !things_.contains(key) ? picture.name : key];
 }
 
 } // namespace quimbrell::content

@@ -8,6 +8,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QThread>
 
 #include <cstdio>
@@ -48,6 +49,8 @@ void generate(const QCommandLineParser& arguments) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Some source photographs carry a broken colour profile, which is of no use to us anyway.
+    QLoggingCategory::setFilterRules("qt.gui.icc=false");
     const QGuiApplication application(argc, argv);
 
     QCommandLineParser arguments;

@@ -77,12 +77,13 @@ void paintInscriptions(QPainter& painter, const Design& design, const QRectF& ba
 void paintDeco(QPainter& painter, const Design& design, const Library& library) {
     const Palette& colours = design.palette;
     const QRectF sky = design.bounds().adjusted(0, 0, 0, -kBand);
-    const QRectF stage = design.portrait ? QRectF(42, 150, 309, 340) : QRectF(112, 30, 360, 274);
+    const QRectF stage = design.portrait ? QRectF(42, 150, 309, 340) : QRectF(112, 40, 360, 266);
     const Scenery scenery = sceneryOf(design, sky, library.sources);
 
     QPainterPath subject = fitted(library.sources.silhouette(design.picture.name), stage);
-    if (scenery.afloat)
-        subject.translate(0, sky.bottom() - 30 - subject.boundingRect().bottom());
+    // A tall stamp would be left top-heavy with sky if its subject sank to the ground.
+    if (scenery.ground && !design.portrait)
+        subject.translate(0, *scenery.ground - subject.boundingRect().bottom());
     const auto paintSubject = [&] {
         QLinearGradient ink(stage.topLeft(), stage.bottomLeft());
         ink.setStops({{0, mixed(colours.ink, colours.tone, 0.22)}, {1, colours.ink}});
@@ -90,8 +91,8 @@ void paintDeco(QPainter& painter, const Design& design, const Library& library) 
         painter.fillPath(subject, ink);
     };
 
-    paintSky(painter, design, sky, stage.center() - QPointF(0, design.portrait ? 22 : 4),
-             design.portrait ? 148 : 126);
+    paintSky(painter, design, sky, stage.center() - QPointF(0, design.portrait ? 22 : 12),
+             design.portrait ? 148 : 130);
     fillShapes(painter, scenery.far, mixed(colours.tone, colours.light, 0.22));
     if (scenery.afloat)
         paintSubject();

@@ -32,10 +32,10 @@ std::vector<qreal> tonesOf(const QImage& photo) {
         std::ranges::nth_element(ranked, place);
         return *place;
     };
-    const qreal black = percentile(2);
+    const qreal black = percentile(3);
     const qreal range = percentile(95) - black;
     // A dark photograph is lifted until its median is a light tone: engravings are mostly paper.
-    const qreal gamma = std::clamp(std::log(0.62) / std::log((percentile(50) - black) / range), 0.55, 1.25);
+    const qreal gamma = std::clamp(std::log(0.54) / std::log((percentile(50) - black) / range), 0.62, 1.45);
     for (qreal& tone : tones)
         tone = std::pow(std::clamp((tone - black) / range, 0.0, 1.0), gamma);
     return tones;
@@ -74,7 +74,8 @@ void paintIntaglio(QPainter& painter, const Design& design, const Library& libra
     const QColor ink = design.palette.ink;
     const QRectF bounds = design.bounds();
     const QRectF window = bounds.adjusted(34, 58, -34, -50);
-    painter.drawImage(window, engraved(library.photos.cropped(design.picture, pixelsOf(window)), ink));
+    painter.drawImage(window,
+                      engraved(library.photos.cropped(design.picture, pixelsOf(window)), ink.darker(135)));
     painter.fillPath(box(bounds) - notchedBox(window, 16), ink);
     painter.strokePath(notchedBox(window, 16), QPen(kPaper, 2.5));
     painter.strokePath(notchedBox(inset(window, -4.5), 17), QPen(kPaper, 0.7));

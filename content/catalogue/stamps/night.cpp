@@ -47,10 +47,12 @@ void paintConstellation(QPainter& painter, const Design& design, const Library& 
     if (!design.picture.figure.isEmpty()) {
         const QPainterPath figure =
             fitted(library.sources.silhouette(design.picture.figure), squareAround(centre, 236));
-        painter.setOpacity(0.42);
-        painter.fillPath(figure, metal(colours, figure.boundingRect()));
-        painter.setOpacity(1);
-        painter.strokePath(figure, QPen(withAlpha(colours.accent, 0.8), 0.9));
+        // A deep gold, because a pale one turns grey where the blue of the sky shows through.
+        const QColor gold = QColor::fromHsv(colours.accent.hue() - 5, 205, 215);
+        QLinearGradient wash(figure.boundingRect().topLeft(), figure.boundingRect().bottomRight());
+        wash.setStops({{0, withAlpha(gold, 0.85)}, {1, withAlpha(gold.darker(125), 0.55)}});
+        painter.fillPath(figure, wash);
+        painter.strokePath(figure, QPen(colours.accent, 1.2));
     }
 
     const StarChart chart = library.stars.chart(design.picture.name);
@@ -58,7 +60,7 @@ void paintConstellation(QPainter& painter, const Design& design, const Library& 
     QPainterPath lines;
     for (const QPolygonF& line : chart.lines)
         lines.addPolygon(toStamp.map(line));
-    painter.strokePath(lines, QPen(withAlpha(colours.ink, 0.5), 4.5));
+    painter.strokePath(lines, QPen(withAlpha(colours.ink, 0.6), 4.8));
     painter.strokePath(lines, QPen(withAlpha(Qt::white, 0.92), 1.8));
     for (const StarChart::Star& light : chart.stars) {
         const QPointF place = toStamp.map(light.place);

@@ -145,7 +145,7 @@ Credit PhotoArchive::credit(const Picture& picture) const {
     };
     QStringList parts{field("Copyright"), field("Source"), field("Comment")};
     parts.removeAll(QString());
-    return {QString("%1 (Debian %2)").arg(parts.join("; "), kPackage), field("License")};
+    return {QString("© %1 (Debian %2)").arg(parts.join("; "), kPackage), field("License")};
 }
 
 } // namespace quimbrell::content

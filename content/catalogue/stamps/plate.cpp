@@ -3,8 +3,9 @@
 #include "content/catalogue/stamps/ornament.h"
 #include "content/catalogue/stamps/scenery.h"
 #include "content/catalogue/stamps/styles.h"
+#include "content/catalogue/stamps/svg.h"
 
-#include <QSvgRenderer>
+#include <span>
 
 namespace quimbrell::content {
 namespace {
@@ -33,8 +34,16 @@ void engrave(QImage& drawing) {
     }
 }
 
-/// The middle of the drawn part, in pixels: many drawings sit at the bottom of their square.
-QPointF middleOf(const QImage& drawing) {
+/// The drawing's shape in the colour of its outline, without the glows and shadows that some drawings have.
+QImage solidPartOf(QImage drawing) {
+    for (QRgb& pixel :
+         std::span(reinterpret_cast<QRgb*>(drawing.bits()), drawing.sizeInBytes() / sizeof(QRgb)))
+        pixel = qAlpha(pixel) > 220 ? kOutline.rgb() : 0;
+    return drawing;
+}
+
+/// In units: few drawings fill their square.
+QRectF drawnPartOf(const QImage& drawing) {
     QRect drawn;
     for (int y = 0; y < drawing.height(); y += 4) {
         for (int x = 0; x < drawing.width(); x += 4) {
@@ -42,20 +51,25 @@ QPointF middleOf(const QImage& drawing) {
                 drawn |= QRect(x, y, 1, 1);
         }
     }
-    return drawn.center();
+    return QTransform::fromScale(1 / kPixelsPerUnit, 1 / kPixelsPerUnit).mapRect(QRectF(drawn));
 }
 
-void paintSubject(QPainter& painter, const QByteArray& svg, QPointF centre, qreal side) {
+void paintSubject(QPainter& painter, const QByteArray& svg, QPointF centre, qreal side,
+                  std::optional<qreal> ground) {
     constexpr qreal kMargin = 16;
     QRectF area(0, 0, side + 2 * kMargin, side + 2 * kMargin);
     Canvas canvas(area.size(), kPixelsPerUnit);
-    QSvgRenderer(svg).render(&canvas.painter(), inset(area, kMargin));
+    const QRectF square = inset(area, kMargin);
+    canvas.painter().drawImage(square, renderSvg(svg, pixelsOf(square)));
     QImage drawing = canvas.finish();
     engrave(drawing);
-    area.translate(centre - middleOf(drawing) / kPixelsPerUnit);
+    const QImage outline = solidPartOf(drawing);
+    const QRectF drawn = drawnPartOf(outline);
+    area.translate(centre.x() - drawn.center().x(),
+                   ground ? *ground - drawn.bottom() : centre.y() - drawn.center().y());
 
-    painter.drawImage(area.translated(3, 5), blurred(tinted(drawing, withAlpha(kOutline, 0.4)), 7));
-    const QImage outline = tinted(drawing, kOutline);
+    painter.drawImage(area.translated(3, 5), blurred(tinted(outline, withAlpha(kOutline, 0.4)), 7));
+
     for (int degrees = 0; degrees < 360; degrees += 30)
         painter.drawImage(area.translated(polar({}, 2, degrees)), outline);
     painter.drawImage(area, drawing);
@@ -102,7 +116,7 @@ void paintPlate(QPainter& painter, const Design& design, const Library& library)
     painter.strokePath(box(inset(field, 8)), QPen(colours.ink, 2));
     painter.strokePath(box(inset(field, 12)), QPen(withAlpha(colours.ink, 0.6), 0.7));
     paintSubject(painter, library.sources.colouredSvg(design.picture.name), centre,
-                 design.portrait ? 322 : 292);
+                 design.portrait ? 322 : 292, scenery.ground);
 
     const Lettering issuer{Face::SerifBold, 31, 0.06};
     const Lettering caption{Face::SerifBold, 30, 0.08};
@@ -155,7 +169,7 @@ void paintAirmail(QPainter& painter, const Design& design, const Library& librar
     fillShapes(painter, scenery.near, Qt::white);
     painter.restore();
     painter.strokePath(box(window), QPen(colours.ink, 1.5));
-    paintSubject(painter, library.sources.colouredSvg(design.picture.name), centre, 280);
+    paintSubject(painter, library.sources.colouredSvg(design.picture.name), centre, 280, scenery.ground);
 
     const QRectF label(36, 36, 160, 56);
     painter.fillRect(label, colours.ink);

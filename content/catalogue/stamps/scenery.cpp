@@ -152,12 +152,14 @@ private:
         scenery_.near.push_back(below(crests(44, 0)));
         for (int i = 0; i < 3; ++i)
             scenery_.lines.addPolygon(crests(44 - 14 * i, 1.5 * i));
+        scenery_.ground = at(0, 30).y();
         scenery_.afloat = true;
     }
     void mountains() {
         scenery_.far.push_back(below(peaks(62, 140, 58)));
         scenery_.near.push_back(below(swell(30, 5, 110)));
         scenery_.lines.addPolygon(swell(13, 3, 90));
+        scenery_.ground = at(0, 22).y();
     }
     void volcanoes() {
         for (const qreal x : {between(60, 130), width_ - between(30, 80)}) {
@@ -183,7 +185,8 @@ private:
             }
             x += width + between(0, 5);
         }
-        scenery_.near.push_back(block(0, width_, 26));
+        scenery_.near.push_back(block(0, width_, 30));
+        scenery_.ground = at(0, 17).y();
     }
     void battlements() {
         scenery_.far.push_back(below(swell(70, 16, 70)));

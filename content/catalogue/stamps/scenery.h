@@ -6,6 +6,9 @@
 
 #include <QPainter>
 
+#include <optional>
+#include <vector>
+
 namespace quimbrell::content {
 
 /// Shapes without colours: the style lends those.
@@ -14,6 +17,8 @@ struct Scenery {
     std::vector<QPainterPath> near;
     /// Thin pale strokes over both.
     QPainterPath lines;
+    /// The y on which the subject rests, in a scenery whose subjects would look odd in mid-air.
+    std::optional<qreal> ground;
     /// Whether the subject floats in the near shapes instead of standing before them.
     bool afloat = false;
 };
