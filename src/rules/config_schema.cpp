@@ -79,6 +79,13 @@ constexpr ConfigEntry kEntries[] = {
     // Shops
 
     // Auction
+    {"tag.bid", Key, 6},
+    {"tag.withdraw", Key, 9},
+    {"tag.takeMoney", Key, 9},
+    {"tag.takeMoneyReply", Key, 10},
+    {"tag.takeLot", Key, 7},
+    {"tag.copyReply", Key, 2},
+    {"tag.takeMoneyLost", Key, 13},
 
     // Community
 
