@@ -10,6 +10,7 @@
 #include "server/games/actions.h"
 #include "server/router.h"
 #include "server/shared/events.h"
+#include "server/shared/invites.h"
 #include "server/shared/letters.h"
 #include "server/shared/player_state.h"
 #include "server/shared/ranking.h"
@@ -37,6 +38,7 @@ Router allRoutes() {
     addLetters(router);
     addEvents(router);
     addTrophies(router);
+    addInvites(router);
 
     addPings(router);
     addLoginActions(router);
