@@ -9,6 +9,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Option structs are filled by designated initialisers that leave fields out on purpose.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# GCC's optimiser raises these falsely, inside std::string and std::optional. The sanitizers watch the bounds.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CXX_FLAGS MATCHES "-O0")
+    add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread
+                        -Wno-maybe-uninitialized)
+endif()
 add_compile_definitions(QT_NO_KEYWORDS)
 
 find_program(CCACHE ccache)
