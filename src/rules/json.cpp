@@ -99,6 +99,13 @@ Json::Members Json::members() const {
     return members;
 }
 
+std::vector<Json> Json::entries() const {
+    std::vector<Json> entries = items();
+    for (const auto& member : members())
+        entries.push_back(member.second);
+    return entries;
+}
+
 std::vector<Json> Json::numbered() const {
     std::vector<Json> items;
     for (Json item; !(item = (*this)[std::to_string(items.size() + 1)]).isNull();)

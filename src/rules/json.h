@@ -47,6 +47,8 @@ public:
     Json operator[](std::string_view key) const;
     std::vector<Json> items() const;
     Members members() const;
+    /// The items of an array, or the values of an object.
+    std::vector<Json> entries() const;
     /// The entries "1", "2" and so on, up to the first missing key.
     std::vector<Json> numbered() const;
 

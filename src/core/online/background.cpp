@@ -32,12 +32,8 @@ std::optional<std::vector<MenuEvent>> readFeed(const Reply& reply) {
     const Json json = reply.json();
     if (reply.body.size() <= kLongestIgnoredReply || json.isNull())
         return std::nullopt;
-    std::vector<Json> entries = json.items();
-    for (const auto& member : json.members())
-        entries.push_back(member.second);
-
     std::vector<MenuEvent> feed;
-    for (const Json& entry : entries)
+    for (const Json& entry : json.entries())
         if (const auto id = entry["server_id"].integer())
             feed.push_back({.text = entry["text"].text().value_or(""),
                             .group = static_cast<EventGroup>(entry["group"].smallInteger().value_or(0)),

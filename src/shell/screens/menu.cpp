@@ -48,8 +48,8 @@ struct MenuMemory {
 class MenuScreen : public Screen {
 public:
     MenuScreen(Shell& shell, std::shared_ptr<MenuMemory> memory)
-        : Screen(shell, {.titleKey = "main_menu", .ties = Ties::Three}), memory_(std::move(memory)),
-          connected_(game.gateway.checkConnection()), events_(game.events.due()) {
+        : Screen(shell, {.titleKey = "main_menu", .ties = Ties::Three, .stackName = "menu"}),
+          memory_(std::move(memory)), connected_(game.gateway.checkConnection()), events_(game.events.due()) {
         game.events.clearNotifications();
         game.sounds.music1();
         game.scheduler.after(game.lifetime, 2s, [&game = game] { requestAd(game); });
@@ -182,10 +182,20 @@ private:
     Rect tourTarget_{1, 1, 0, 0};
 };
 
+/// The menu with its login popup open, which in play it never is.
+class LoginMenuScreen : public MenuScreen {
+public:
+    LoginMenuScreen(Shell& shell, std::shared_ptr<MenuMemory> memory) : MenuScreen(shell, std::move(memory)) {
+        showLogin(shell, modal);
+    }
+};
+
 } // namespace
 
-void addMenuScene(Shell& shell) {
-    shell.addScene<MenuScreen>("menu", std::make_shared<MenuMemory>());
+void addMenuScenes(Shell& shell) {
+    const auto memory = std::make_shared<MenuMemory>();
+    shell.addScene<MenuScreen>("menu", memory);
+    shell.addScene<LoginMenuScreen>("menu_login", memory);
 }
 
 } // namespace quimbrell

@@ -2,6 +2,7 @@
 
 #include "shell/controls/checkbox.h"
 #include "shell/frame/screen.h"
+#include "shell/screens/collection_gauge.h"
 #include "shell/screens/scenes.h"
 
 namespace quimbrell {
@@ -13,6 +14,7 @@ constexpr double kRowsTop = 510;
 constexpr double kRowHeight = 100;
 constexpr double kLabelX = 80;
 constexpr double kCheckboxX = 660;
+constexpr Point kGauge{kCenterX, 830};
 
 class SettingsScreen : public Screen {
 public:
@@ -64,10 +66,19 @@ private:
     }
 };
 
+/// No control leads to this form of the screen.
+class GaugeSettingsScreen : public SettingsScreen {
+public:
+    explicit GaugeSettingsScreen(Shell& shell) : SettingsScreen(shell) {
+        content.add<CollectionGauge>(shell, kGauge);
+    }
+};
+
 } // namespace
 
-void addSettingsScene(Shell& shell) {
+void addSettingsScenes(Shell& shell) {
     shell.addScene<SettingsScreen>("settings");
+    shell.addScene<GaugeSettingsScreen>("settings_gauge");
 }
 
 } // namespace quimbrell

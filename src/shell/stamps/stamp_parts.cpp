@@ -32,8 +32,10 @@ void describe(StampView& view, const Game& game, const Stamp& stamp, Coins price
     view.stampprice = price;
 }
 
-std::string stampPicture(Game& game, const Stage& stage, const StampUid& copy, bool small,
+std::string stampPicture(Game& game, const Stage& stage, const StampUid& copy, Marker marker, bool small,
                          std::string_view folder) {
+    if (marker != Marker::None)
+        return marker == Marker::NotOwned ? "images/stamp-placeholder" : "images/vistavka-stamp-add";
     const auto smallPicture = [](const std::string& name) {
         return concat("images/stamps/", name, "_small");
     };

@@ -8,10 +8,11 @@ namespace quimbrell {
 /// Fills in the view's facts.
 void describe(StampView& view, const Game& game, const Stamp& stamp, Coins price);
 
-/// The cached large picture if it is wanted and there, else the small one. A large one that is wanted and
-/// missing is fetched from the server's `folder` for next time. A stamp without an alternative picture shows
-/// its normal one.
-std::string stampPicture(Game& game, const Stage& stage, const StampUid& copy, bool small,
+/// The picture that a marker stands for, if there is one.
+/// Else the cached large picture if it is wanted and there, else the small one. A large one that is wanted
+/// and missing is fetched from the server's `folder` for next time. A stamp without an alternative picture
+/// shows its normal one.
+std::string stampPicture(Game& game, const Stage& stage, const StampUid& copy, Marker marker, bool small,
                          std::string_view folder);
 
 /// The copy's postmark, if it has a known one, in its cell of a picture of this size and at its tilt.

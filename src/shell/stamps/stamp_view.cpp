@@ -20,7 +20,8 @@ public:
         const Size size = turned(look_.bare ? kStampPicture : kStampFrame);
         view.setBounds(Rect::around({}, size));
 
-        const std::string picture = choosePicture(view.stage());
+        const std::string picture =
+            stampPicture(game_, view.stage(), copy_, marker_, look_.small, endpoint::kStampPictures);
         const std::string looks =
             concat(copy_.text(), static_cast<int>(marker_), look_.bare ? "bare" : "", picture);
         Group& body = view.addGroup();
@@ -45,12 +46,6 @@ private:
 
     Node& addTurned(Group& layer, const char* picture, Size size) const {
         return layer.addImage(picture, size).setRotation(stamp_.landscape() ? 0 : 90);
-    }
-
-    std::string choosePicture(const Stage& stage) const {
-        if (marker_ != Marker::None)
-            return marker_ == Marker::NotOwned ? "images/stamp-placeholder" : "images/vistavka-stamp-add";
-        return stampPicture(game_, stage, copy_, look_.small, endpoint::kStampPictures);
     }
 
     void addFrame(Group& layer) const {

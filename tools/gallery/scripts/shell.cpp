@@ -1,3 +1,4 @@
+#include "rules/files.h"
 #include "shell/screens/menu_prompts.h"
 #include "shell/stamps/stamp_view.h"
 #include "shell/windows/copy_picker.h"
@@ -37,7 +38,7 @@ void menu(Studio& studio) {
     hero.act([&](Game&) { showRatePrompt(hero.shell(), hero.shell().overlays); });
     studio.shot("rate-prompt");
     hero.tapKey("no_thanks");
-    hero.act([&](Game&) { showLogin(hero.shell(), hero.shell().overlays); });
+    hero.open("menu_login");
     studio.shot("login");
     hero.tapKey("demo_play");
 
@@ -45,8 +46,44 @@ void menu(Studio& studio) {
     hero.open("menu");
     hero.tapKey("shop");
     studio.shot("tax-ban");
-    hero.open("settings");
-    studio.shot("settings");
+}
+
+void plainScreens(Studio& studio) {
+    studio.hero.giveStamp(plainUid(17), 6400);
+    for (const char* scene : {"settings", "settings_gauge", "about_us", "copyright", "template", "test",
+                              "show_post_mark_old", "switcher", "rules"}) {
+        studio.hero.open(scene);
+        studio.world.wait(300ms);
+        studio.shot(scene);
+    }
+    studio.hero.drag({kCenterX, 800}, {kCenterX, 100});
+    studio.world.wait(1s);
+    studio.shot("rules-scrolled");
+
+    studio.hero.open("test_image_ajax");
+    studio.hero.tapKey("sample_phrase1");
+    studio.world.wait(3s);
+    studio.shot("test_image_ajax");
+}
+
+void adverts(Studio& studio) {
+    Player& hero = studio.hero;
+    const Fate picture = Fate::reply(readFile(resourceFolder() / "images/stamps/stamp3_small.jpg").value());
+    hero.network.fates = {
+        {"sample.jpg", picture},
+        {"getAds",
+         Fate::reply(
+             R"({"cnt":1,"app_id":1,"ads":[{"id":5,"android":1,"android_image_ru":"sample.jpg","android_image_en":"sample.jpg"}]})")},
+        {"get_banners", Fate::reply(R"({"qnt":2,"your_app_id":1,"banners":{
+            "1":{"app_id":1,"title":"Quimbrell","text":"The game that you are playing","bonus":100,"image":"sample.jpg"},
+            "2":{"app_id":2,"title":"Birds of the marsh","text":"A field guide with a hundred songs to learn by ear","bonus":250,"image":"sample.jpg"}}})")}};
+    hero.restart();
+    studio.world.wait(10s);
+    studio.shot("advert");
+    hero.tapPicture("del");
+    hero.open("offer_wall");
+    studio.world.wait(100ms);
+    studio.shot("offer_wall");
 }
 
 void serviceWindows(Studio& studio) {
@@ -119,6 +156,8 @@ void renderer(Studio& studio) {
 std::vector<Script> shellScripts() {
     return {{"first-launch", firstLaunch},
             {"menu", menu},
+            {"plain-screens", plainScreens},
+            {"adverts", adverts},
             {"service-windows", serviceWindows},
             {"copy-picker", copyPicker},
             {"renderer", renderer}};
