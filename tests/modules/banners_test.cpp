@@ -42,7 +42,7 @@ TEST_F(BannersTest, ANewAdvertShowsAtOnceAndThenAtEveryTenthEntry) {
     relaunch();
     player.tapPicture("ad");
     EXPECT_THAT(player.device.openedAddresses, ElementsAre("https://example.org/app"));
-    EXPECT_EQ(player.network.requests("save_show_ad").at(0).body, "action=save_show_ad&app=1&to_app=9");
+    EXPECT_EQ(player.network.requests("save_show_ad").at(0).body, "action=save%5Fshow%5Fad&app=1&to_app=9");
 
     for (int entry = 1; entry <= 10; ++entry) {
         player.open("menu");

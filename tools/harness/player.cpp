@@ -63,8 +63,8 @@ void Player::tap(Point at) {
     touch(Touch::Phase::Ended, at);
 }
 
-void Player::tap(const std::string& text) {
-    tapTopmost(withText(text), concat("no text \"", text, "\""));
+void Player::tap(std::string_view text) {
+    tapTopmost(withText(std::string(text)), concat("no text \"", text, "\""));
 }
 
 void Player::tapPicture(const std::string& picture) {

@@ -39,7 +39,7 @@ public:
 
     void tap(Point at);
     /// Touches the middle of the topmost object with this text. Whatever covers it gets the touch.
-    void tap(const std::string& text);
+    void tap(std::string_view text);
     void tapKey(std::string_view key) { tap(tr(key)); }
     /// By its stem, with or without the folder: "images/del" or "del".
     void tapPicture(const std::string& picture);

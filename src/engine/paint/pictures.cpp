@@ -49,7 +49,7 @@ Size Pictures::size(const std::string& picture) {
     if (const auto known = sizes_.find(picture); known != sizes_.end())
         return known->second;
     const File file = find(picture);
-    const QSize pixels = QImageReader(file.path).size();
+    const QSize pixels = file.path.isEmpty() ? QSize() : QImageReader(file.path).size();
     if (!pixels.isValid())
         return {};
     return sizes_[picture] = Size(pixels.width(), pixels.height()) * (1.0 / file.density);
@@ -64,6 +64,8 @@ QImage Pictures::decoded(const std::string& picture) {
 
 QImage Pictures::scaled(const std::string& picture, QSize pixels) {
     const QString path = find(picture).path;
+    if (path.isEmpty())
+        return {};
     if (!path.endsWith(".jpg"))
         return resampled(decoded(picture), pixels);
 
