@@ -126,7 +126,7 @@ void addInformation(Pictures& p) {
     p.add("images/cc", {172, 41}, "free-licence badge", [](Easel& c) {
         plate(c, c.rect());
         engrave(c, c.silhouette("lyre", {30, 18.5}, 22), kCrimson);
-        engrave(c, lettering("CC BY", {98, 18.5}, 22, Face::SerifBold, 3));
+        engrave(c, lettering("LIBRE", {98, 18.5}, 22, Face::SerifBold, 3));
     });
     p.add("images/notcopyright", {59, 59}, "public-domain mark", [](Easel& c) {
         const QPointF centre = c.centre();

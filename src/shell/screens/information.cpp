@@ -58,7 +58,7 @@ private:
 class CopyrightScreen : public InformationScreen {
 public:
     explicit CopyrightScreen(Shell& shell) : InformationScreen(shell, "copyright") {
-        below(content.addText(tr("music"), kHeading), 0);
+        below(content.addText(tr("music"), kHeading), 14);
         below(content.addText(tr("music_description"), kBody), 6, Anchor::TopLeft);
         below(content.addText(tr("songs_name"), serifBold(25).within(610)), 4, Anchor::TopLeft);
         const Text& label = below(content.addText(tr("author2"), serif(25)), 4, Anchor::TopLeft);
@@ -80,9 +80,9 @@ private:
     static Point rightOf(const Node& node) { return node.bounds().point(Anchor::Right) + Point(6, 0); }
 
     void addSection(std::string_view heading, std::string_view description) {
-        const double gap = 12 + 40 * (aspect() - 4.0 / 3);
+        const double gap = 28 + 60 * (aspect() - 4.0 / 3);
         below(addRule(content, {}), gap);
-        below(content.addText(tr(heading), kHeading), gap - 6);
+        below(content.addText(tr(heading), kHeading), gap - 10);
         below(content.addText(tr(description), kBody), 4, Anchor::TopLeft);
     }
 
@@ -102,6 +102,8 @@ public:
         // The page is laid out in the screen's own coordinates.
         Group& page = content.add<ScrollView>(frame).content().addGroup({-frame.left, -frame.top});
         addTitle(page, tr("rules"));
+        addRule(content, frame.point(Anchor::Bottom));
+        content.addImage("images/flourish", {350, 28}, {kCenterX, (frame.bottom() + area().height) / 2});
         bottom -= 30;
         for (int pair = 0; pair < 6; ++pair) {
             below(page.addText(tr(concat("rules", 2 * pair + 1)), serifBold(25).colored(kRedInk).embossed()),
