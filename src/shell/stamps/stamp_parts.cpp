@@ -53,18 +53,21 @@ std::string stampPicture(Game& game, const Stage& stage, const StampUid& copy, M
     return smallPicture(name);
 }
 
-void addPostmark(Group& layer, const Catalogue& catalogue, const StampUid& copy, Size picture) {
-    const Postmark* const postmark = catalogue.postmark(copy.stampel);
-    if (!postmark)
-        return;
+PostmarkPose postmarkPose(const StampUid& copy, Size picture) {
     constexpr int kCentreCell = 5;
     const int cell = (copy.st_place == 0 ? kCentreCell : copy.st_place) - 1;
     const int across = cell % 3 - 1;
     const int down = cell / 3 - 1;
     const Point at{across * (picture.width - kPostmarkClearance) / 2,
                    down * (picture.height - kPostmarkClearance) / 2};
-    layer.addImage("images/postmarks/" + postmark->image, kPostmark, at)
-        .setRotation(-20 * across * down + 2 * (copy.st_rot - 5));
+    return {Rect::around(at, kPostmark), -20.0 * across * down + 2 * (copy.st_rot - 5)};
+}
+
+void addPostmark(Group& layer, const Catalogue& catalogue, const StampUid& copy, Size picture) {
+    if (const Postmark* const postmark = catalogue.postmark(copy.stampel)) {
+        const auto [area, tilt] = postmarkPose(copy, picture);
+        layer.addImage("images/postmarks/" + postmark->image, area.size(), area.center()).setRotation(tilt);
+    }
 }
 
 void addMythicalSheen(Group& layer, Size size) {

@@ -15,6 +15,14 @@ void describe(StampView& view, const Game& game, const Stamp& stamp, Coins price
 std::string stampPicture(Game& game, const Stage& stage, const StampUid& copy, Marker marker, bool small,
                          std::string_view folder);
 
+/// Where a postmark lies from the middle of a picture, and how it is tilted.
+struct PostmarkPose {
+    Rect area;
+    double tilt;
+};
+
+PostmarkPose postmarkPose(const StampUid& copy, Size picture);
+
 /// The copy's postmark, if it has a known one, in its cell of a picture of this size and at its tilt.
 void addPostmark(Group& layer, const Catalogue& catalogue, const StampUid& copy, Size picture);
 

@@ -74,6 +74,13 @@ void Window::addCloseCross(Task action) {
         .onTap(closing(std::move(action)));
 }
 
+Window& Window::silent() {
+    for (const auto& child : children())
+        if (auto* const button = dynamic_cast<Button*>(child.get()))
+            button->silent();
+    return *this;
+}
+
 Window& showNotice(Shell& shell, Group& layer, const std::string& text, Node::Task dismissed,
                    const std::string& label) {
     Window& window = layer.add<Window>(shell, kShortWindow, kNoticeShade);

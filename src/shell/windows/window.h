@@ -40,6 +40,9 @@ public:
     /// A cross at the upper right corner.
     void addCloseCross(Task action = {});
 
+    /// Takes the click sound from the buttons that it has so far.
+    Window& silent();
+
     /// Under the window, over the whole screen.
     Shape& blocker() { return blocker_; }
     Size size() const { return size_; }
