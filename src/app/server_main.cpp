@@ -1,8 +1,11 @@
 // quimbrell-server: the server for several players.
 
+#include "app/server_options.h"
 #include "rules/startup_error.h"
 #include "rules/text.h"
 #include "server/listener.h"
+
+#include <QGuiApplication>
 
 #include <csignal>
 #include <getopt.h>
@@ -82,11 +85,19 @@ void serve(const Arguments& arguments) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     const auto [host, port] = hostAndPort(arguments.listen);
+
+    // Painting cards needs Qt's fonts, but never a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    char name[] = "quimbrell-server";
+    char* words[] = {name, nullptr};
+    int wordCount = 1;
+    const QGuiApplication application(wordCount, words);
+
+    const SystemClock clock;
     server::Server world(
-        {.dataFolder = arguments.dataFolder.empty() ? defaultDataFolder() : arguments.dataFolder,
-         .config = Config::load(arguments.configFile),
-         .now = [] { return UnixTime{std::time(nullptr)}; },
-         .seed = std::random_device()()});
+        serverOptions(arguments.dataFolder.empty() ? defaultDataFolder() : arguments.dataFolder,
+                      Config::load(arguments.configFile), clock, std::random_device()()));
     const server::Listener listener(host, port,
                                     [&](const server::Request& request) { return world.handle(request); });
     std::cout << "Listening on " << listener.baseUrl() << std::endl;

@@ -1,5 +1,6 @@
 #include "app/server_options.h"
 
+#include "app/card_painter.h"
 #include "core/identity.h"
 
 namespace quimbrell {
@@ -9,7 +10,8 @@ server::Options serverOptions(std::filesystem::path dataFolder, Config config, c
     return {.dataFolder = std::move(dataFolder),
             .config = std::move(config),
             .now = [&clock] { return clock.now(); },
-            .seed = seed};
+            .seed = seed,
+            .paintCard = cardPainter()};
 }
 
 server::Options embeddedServerOptions(const std::filesystem::path& gameFolder, Config config,

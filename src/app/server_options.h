@@ -7,7 +7,7 @@
 
 namespace quimbrell {
 
-/// The clock must outlive the server.
+/// The clock must outlive the server, and so must the QGuiApplication that its painter of cards needs.
 server::Options serverOptions(std::filesystem::path dataFolder, Config config, const Clock& clock,
                               std::uint64_t seed);
 

@@ -75,6 +75,9 @@ constexpr ConfigEntry kEntries[] = {
     {"server.clockToleranceSeconds", Number},
 
     // Collection
+    {"tag.stampFoilize", Key, 4},
+    {"mail.sendmailCommand", Text},
+    {"mail.from", Text},
 
     // Shops
 
