@@ -2,6 +2,13 @@
 
 namespace quimbrell::community {
 
-void addScenes(Shell&) {}
+void addScenes(Shell& shell) {
+    addMailboxScene(shell);
+    addComposerScene(shell);
+    addReaderScene(shell);
+    addForumScenes(shell);
+    addProfileScene(shell);
+    addNewsScene(shell);
+}
 
 } // namespace quimbrell::community

@@ -7,4 +7,11 @@ namespace quimbrell::community {
 
 void addScenes(Shell& shell);
 
+void addMailboxScene(Shell& shell);
+void addComposerScene(Shell& shell);
+void addReaderScene(Shell& shell);
+void addForumScenes(Shell& shell);
+void addProfileScene(Shell& shell);
+void addNewsScene(Shell& shell);
+
 } // namespace quimbrell::community

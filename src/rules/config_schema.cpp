@@ -91,6 +91,12 @@ constexpr ConfigEntry kEntries[] = {
     {"tag.takeMoneyLost", Key, 13},
 
     // Community
+    {"maker.supportUrl", Address},
+    {"maker.vkGroupUrl", Address},
+    {"maker.facebookPost.ru", Address},
+    {"maker.facebookPost.en", Address},
+    {"maker.twitterPost.ru", Address},
+    {"maker.twitterPost.en", Address},
 
     // Exhibitions
 

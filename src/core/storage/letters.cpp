@@ -26,6 +26,10 @@ void Letters::update(const Letter& letter) {
             letter.type, letter.status, letter.attach_1, letter.attach_2, letter.attach_3, letter.id);
 }
 
+void Letters::erase(std::int64_t id) {
+    db_.run("DELETE FROM messages WHERE id = ?", id);
+}
+
 std::optional<Letter> Letters::find(std::int64_t id) const {
     return db_.one<Letter>(selectWhere("id = ?"), id);
 }

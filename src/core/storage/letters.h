@@ -38,6 +38,7 @@ public:
     std::int64_t add(const Letter& letter);
     /// Writes back the type, the status and the attachments.
     void update(const Letter& letter);
+    void erase(std::int64_t id);
 
     std::optional<Letter> find(std::int64_t id) const;
     /// In the order of their ids.

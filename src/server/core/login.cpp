@@ -41,7 +41,7 @@ Json loginReply(const World& world, const Account& account) {
 Reply authDeviceID(Call& call) {
     const std::string device = call.line("deviceID", kLongestId);
     call.checkHash(device, device);
-    if (const auto known = call.db.one<AccountId>("SELECT account FROM devices WHERE id = ?", device))
+    if (const auto known = accountOfDevice(call, device))
         return loginReply(call, findAccount(call, *known).value());
     const Account account = createAccount(call);
     call.db.run("INSERT INTO devices VALUES (?, ?)", device, account.id);
@@ -88,6 +88,10 @@ Reply switchAccount(Call& call, const Network& network) {
 }
 
 } // namespace
+
+std::optional<AccountId> accountOfDevice(const World& world, std::string_view device) {
+    return world.db.one<AccountId>("SELECT account FROM devices WHERE id = ?", device);
+}
 
 void addLoginActions(Router& router) {
     router.tables(kTables);

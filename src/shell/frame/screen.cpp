@@ -9,6 +9,7 @@ constexpr double kTieX = 23;
 constexpr double kFooterHeight = 120;
 constexpr double kFooterButtonsAboveBottom = 64;
 constexpr double kFooterPitch = 195;
+constexpr double kFooterPairOffset = 120;
 
 } // namespace
 
@@ -46,11 +47,18 @@ double Screen::footerTop() const {
 std::array<Button*, 3> Screen::addFooter(const FooterButton& left, const FooterButton& middle,
                                          const FooterButton& right) {
     addRule(controls, {kCenterX, footerTop()});
-    const auto place = [this](const FooterButton& button, int side) {
-        const Point at{kCenterX + side * kFooterPitch, area().height - kFooterButtonsAboveBottom};
-        return &controls.add<Button>(shell, kButton, button.label, at, button.action);
-    };
-    return {place(left, -1), place(middle, 0), place(right, 1)};
+    return {addFooterButton(left, -kFooterPitch), addFooterButton(middle, 0),
+            addFooterButton(right, kFooterPitch)};
+}
+
+std::array<Button*, 2> Screen::addFooter(const FooterButton& left, const FooterButton& right) {
+    addRule(controls, {kCenterX, footerTop()});
+    return {addFooterButton(left, -kFooterPairOffset), addFooterButton(right, kFooterPairOffset)};
+}
+
+Button* Screen::addFooterButton(const FooterButton& button, double offset) {
+    const Point at{kCenterX + offset, area().height - kFooterButtonsAboveBottom};
+    return &controls.add<Button>(shell, kButton, button.label, at, button.action);
 }
 
 } // namespace quimbrell

@@ -39,6 +39,8 @@ protected:
     /// Three buttons along the bottom, under a rule.
     std::array<Button*, 3> addFooter(const FooterButton& left, const FooterButton& middle,
                                      const FooterButton& right);
+    /// The same with two.
+    std::array<Button*, 2> addFooter(const FooterButton& left, const FooterButton& right);
     /// Where that rule lies.
     double footerTop() const;
 
@@ -57,6 +59,7 @@ protected:
 
 private:
     void showZavyazki(Ties ties);
+    Button* addFooterButton(const FooterButton& button, double offset);
     StatusBar& renderBar(const ScreenFrame& frame);
 
     StatusBar& bar_;
