@@ -29,7 +29,7 @@ std::int64_t Collection::removeStamp(const std::string& uid, std::int64_t count,
     auto held = findSound(uid, placement);
     if (!held || count <= 0)
         return 0;
-    const std::int64_t removed = std::min(count, held->count);
+    const std::int64_t removed = std::min(count, spare(*held));
     held->count -= removed;
     held->count > 0 ? store(*held) : erase(*held);
     return removed;
@@ -44,6 +44,29 @@ bool Collection::moveStamp(const std::string& uid, Placement from, Placement to)
     copy->count = 1;
     add(*copy);
     return true;
+}
+
+CopyHold Collection::hold(const std::string& uid) {
+    std::erase_if(holds_, [](const auto& hold) { return hold.expired(); });
+    const auto row = findSound(uid, Placement::Collection);
+    if (!row || spare(*row) == 0)
+        return nullptr;
+    const auto hold = std::make_shared<const std::string>(uid);
+    holds_.push_back(hold);
+    return hold;
+}
+
+void Collection::removeHeld(const CopyHold& hold) {
+    std::erase_if(holds_, [&](const auto& other) { return other.lock() == hold; });
+    removeStamp(*hold, 1);
+}
+
+std::int64_t Collection::spare(const CopyRow& row) const {
+    const auto promised = std::ranges::count_if(holds_, [&](const auto& weak) {
+        const CopyHold hold = weak.lock();
+        return hold && *hold == row.stamp_unique_id && row.placement == Placement::Collection;
+    });
+    return std::max<std::int64_t>(row.count - promised, 0);
 }
 
 /// A row whose hash fails is dropped here, or changing its count would give it a good hash.

@@ -6,6 +6,10 @@
 
 namespace quimbrell {
 
+/// A copy in the collection that is promised to a request in flight. It stays where it is, but nothing else
+/// can remove or move it until the last copy of the hold is gone.
+using CopyHold = std::shared_ptr<const std::string>;
+
 /// Nothing here raises the data version; the caller does that after its change. Rows come in the order of
 /// their ids.
 class Collection {
@@ -15,11 +19,16 @@ public:
 
     /// False, with nothing added, when the identifier is malformed or the catalogue lacks its stamp.
     bool addStamp(const std::string& uid, std::int64_t count, Placement placement = Placement::Collection);
-    /// Returns how many copies were really removed, which is fewer when the player has fewer.
+    /// Returns how many copies were really removed, which is fewer when the player has fewer to spare.
     std::int64_t removeStamp(const std::string& uid, std::int64_t count,
                              Placement placement = Placement::Collection);
     /// Moves one copy. False, with nothing changed, when there is none to move.
     bool moveStamp(const std::string& uid, Placement from, Placement to);
+
+    /// Null when the collection has no such copy to spare.
+    [[nodiscard]] CopyHold hold(const std::string& uid);
+    /// Ends the hold, and removes the copy that it kept.
+    void removeHeld(const CopyHold& hold);
 
     std::vector<CopyRow> rows() const;
     std::vector<CopyRow> rowsAt(Placement placement) const;
@@ -43,6 +52,7 @@ public:
 
 private:
     std::optional<CopyRow> findSound(const std::string& uid, Placement placement);
+    std::int64_t spare(const CopyRow& row) const;
     void add(CopyRow copies);
     void store(CopyRow row);
     void erase(const CopyRow& row);
@@ -53,6 +63,7 @@ private:
     const Catalogue& catalogue_;
     const Hashes& hashes_;
     Settings& settings_;
+    std::vector<std::weak_ptr<const std::string>> holds_;
 };
 
 } // namespace quimbrell
