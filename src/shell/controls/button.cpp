@@ -38,14 +38,23 @@ Button& Button::actingOnPress() {
     return *this;
 }
 
+Button& Button::keepingTouches() {
+    keepsTouches_ = true;
+    return *this;
+}
+
 bool Button::touched(const Touch& touch) {
     if (!enabled_)
         return true;
     if (touch.began()) {
+        if (keepsTouches_)
+            captureTouch();
         setTint(kPressedTint);
         after(kPressedTime, [this] { setTint(kWhite); });
     }
-    if (onPress_ ? touch.began() : touch.ended() && stage().touches().beganOn(*this))
+    const bool tapped =
+        touch.ended() && stage().touches().beganOn(*this) && stageBounds().contains(touch.position);
+    if (onPress_ ? touch.began() : tapped)
         silent_ ? action_() : clicking(action_)();
     return true;
 }

@@ -29,6 +29,8 @@ public:
     bool enabled() const { return enabled_; }
     Button& silent();
     Button& actingOnPress();
+    /// A drag that begins on the button does not move the list that it lies in.
+    Button& keepingTouches();
 
     Image& face() { return face_; }
     Text& label() { return label_; }
@@ -42,6 +44,7 @@ private:
     bool enabled_ = true;
     bool silent_ = false;
     bool onPress_ = false;
+    bool keepsTouches_ = false;
 };
 
 } // namespace quimbrell
