@@ -29,7 +29,9 @@ public:
             addFrame(body);
         addPicture(body, picture);
         if (copy_.foil == kFoil)
-            addTurned(body, "images/foil-645x434", kStampFrame).setMultiply().setAlpha(0.2);
+            addTurned(body, "images/foil-645x434", look_.bare ? kStampPicture : kStampFrame)
+                .setMultiply()
+                .setAlpha(0.2);
 
         // The sweeping sheen moves, so what lies above it needs a bitmap of its own.
         if (copy_.foil == kMythical)

@@ -31,6 +31,9 @@ void CopyPicker::listSeries() {
         if (held.contains(series.id))
             listed.push_back(&series);
     std::ranges::stable_sort(listed, {}, &Series::name);
+    if (listed.empty())
+        list().content().addText(tr("no_stamps_to_pick"), serif(24).wrapped(400),
+                                 {kListSize.width / 2, 2 * kSeriesRow});
 
     list().setRows({listed.size(), kSeriesRow}, [this, listed](Group& row, std::size_t index) {
         addTextRow(row, game.translation_main.nameOf(*listed[index]));
