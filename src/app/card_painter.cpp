@@ -89,13 +89,13 @@ private:
     void paintWords(const std::string& wish, const std::string& name) {
         const Rect margin =
             Rect::between(picture_.point(Anchor::BottomLeft), {picture_.right(), paper_.bottom()});
-        const double width = margin.width - 30;
+        const double width = margin.width - 100;
         const std::string caption = copy_.serial > 0 ? concat(name, ", №", copy_.serial) : name;
         if (trimmed(wish).empty())
             return write(caption, serifBold(32).wrapped(width).cutTo(width, 100),
                          margin.center() - Point(0, 8));
-        write(wish, italic(30).wrapped(width).cutTo(width, 104), margin.center() - Point(0, 20));
-        write(caption, serif(17).colored(kFadedInk).cutTo(width), {0, margin.bottom() - 34});
+        write(wish, italic(28).wrapped(width).cutTo(width, 78), margin.center() - Point(0, 24));
+        write(caption, serif(17).colored(kFadedInk).cutTo(width), {0, margin.bottom() - 56});
     }
 
     std::string sheet(const char* kind) const {

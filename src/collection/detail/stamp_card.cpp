@@ -64,13 +64,14 @@ StampCard::StampCard(Shell& shell, const CardContents& contents) : Panel(shell),
 
     Group& description = addGroup();
     const double textHeight = addDescription(game, description, stamp);
-    const double top = titled ? kTopWithTitle : kTopWithoutTitle;
-    const double below = 2 * kGap + kFacts.height + textHeight;
-    const double scale = std::clamp((contents.bottom - below - top) / size.height, 0.5, 1.0);
+    const double highest = titled ? kTopWithTitle : kTopWithoutTitle;
+    const double room = contents.bottom - highest - 2 * kGap - kFacts.height - textHeight;
+    const double scale = std::clamp(room / size.height, 0.5, 1.0);
+    // What room is left over loosens the card and its texts a little.
+    const double slack = std::clamp((room - size.height) / 8, 0.0, kGap);
+    const double top = highest + 3 * slack;
     paper_.setScale(scale).setPosition({kCenterX, top});
 
-    // What room is left over loosens the texts a little.
-    const double slack = std::clamp((contents.bottom - below - top - scale * size.height) / 4, 0.0, kGap);
     const double factsY = top + scale * size.height + kGap + 4 + slack + kFacts.height / 2;
     addFacts(game, *this, copy, quantity, factsY);
     description.setPosition({0, factsY + kFacts.height / 2 + kGap - 4 + slack});
@@ -96,11 +97,6 @@ const StampView& StampCard::addPicture(const CardContents& contents, bool held) 
     const bool missing = contents.ofCollection && !held;
     const Size size = landscape_ ? kStampPicture : Size(kStampPicture.height, kStampPicture.width);
     const Rect picture = Rect::around({0, kPictureTop + size.height / 2}, size);
-    if (missing) {
-        paper_.addRect(picture,
-                       {.fill = kInk.withAlpha(0.06), .stroke = kInk.withAlpha(0.2), .strokeWidth = 2});
-        paper_.addText("?", serifBold(200).colored(kInk.withAlpha(0.2)), picture.center());
-    }
     const StampView& copy = addCopy(game, paper_, contents.uid + (missing ? "Z" : ""), picture.center(), size,
                                     {.small = !contents.ofCollection, .bare = true});
     addPhotoCorners(paper_, picture, "images/corner-left1-for-hor", "images/corner-right1-for-hor");

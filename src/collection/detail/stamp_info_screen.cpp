@@ -15,9 +15,10 @@ constexpr int kTourStep = 10;
 /// Up to this height an upright card leaves no room for the share buttons below it.
 constexpr double kShortScreen = 1024;
 constexpr double kShareColumnX = 104;
-constexpr double kShareRowRoom = 108;
+constexpr double kShareRowRoom = 112;
+constexpr double kShareRowBelowCard = 72;
 
-constexpr double kWishAboveEdge = 107;
+constexpr double kWishAboveEdge = 95;
 constexpr Size kSignButton{340, 64};
 constexpr TextStyle kWishStyle = italic(24);
 
@@ -37,15 +38,7 @@ public:
         addWishField(card);
         addAutoSellSwitch(card);
         const Button& sell = addButtons(owned);
-
-        const ShareSource source{[this] {
-                                     return CardOrder{stamp_->id, uid_, wish_->text()};
-                                 },
-                                 opening(name, {{"stampID", uid_}, {"page", 1}})};
-        const Point sharesAt =
-            sharesBeside ? Point(kShareColumnX, card.paper().bounds().center().y)
-                         : Point(kCenterX, std::min(card.bottom() + 72, (card.bottom() + footerTop()) / 2));
-        controls.add<ShareRow>(shell, source, controls, modal).layOut(sharesAt, sharesBeside, owned);
+        addShareRow(card, sharesBeside, owned);
 
         if (game.state.tutorial_active_step == kTourStep)
             shell.tour.show_tutorial_step(sell.stageBounds());
@@ -75,6 +68,17 @@ private:
             setAutoSell(game.settings, stamp_->id, !listed);
             reopen(params);
         });
+    }
+
+    void addShareRow(StampCard& card, bool beside, bool enabled) {
+        const ShareSource source{[this] {
+                                     return CardOrder{stamp_->id, uid_, wish_->text()};
+                                 },
+                                 opening(name, {{"stampID", uid_}, {"page", 1}})};
+        const double below = std::min(kShareRowBelowCard, (footerTop() - card.bottom()) / 2);
+        const Point middle = beside ? Point(kShareColumnX, card.paper().bounds().center().y)
+                                    : Point(kCenterX, card.bottom() + below);
+        controls.add<ShareRow>(shell, source, controls, modal).layOut(middle, beside, enabled);
     }
 
     /// Returns the one that sells.

@@ -16,9 +16,10 @@ struct Grid {
     Size box;
 };
 
-constexpr Grid kLandscapeGrid{2, 3, 250, {310, 220}, {300, 0}};
+constexpr Grid kLandscapeGrid{2, 3, 266, {310, 220}, {300, 0}};
 constexpr Grid kPortraitGrid{3, 2, 320, {210, 323}, {0, 300}};
 constexpr double kTallScreen = 1152;
+constexpr double kMostExtraPitch = 22;
 
 constexpr Size kPin{32, 60};
 constexpr double kPinInset = 12;
@@ -45,15 +46,18 @@ private:
         const std::size_t rows = grid.rows + (area().height > kTallScreen ? 1 : 0);
         std::ranges::stable_sort(stamps, std::greater(), &Stamp::type);
 
-        // On screens that are only just tall enough for the extra row, the whole sheet shrinks a little.
+        // The rows spread out where there is room, and the whole sheet shrinks where the extra row lacks it.
         const Rect room = pageRoom();
+        const double firstY = grid.firstY - room.top;
+        const double pitchY =
+            std::clamp((room.height - firstY) / (rows - 0.5), grid.pitch.y, grid.pitch.y + kMostExtraPitch);
         Group& sheet = content.addGroup({kCenterX, room.top});
-        sheet.setScale(std::min(1.0, room.height / (grid.firstY - room.top + (rows - 0.5) * grid.pitch.y)));
+        sheet.setScale(std::min(1.0, room.height / (firstY + (rows - 0.5) * grid.pitch.y)));
 
         std::size_t slot = 0;
         for (const Stamp* stamp : itemsOnPage(stamps, page_, rows * grid.columns)) {
             const Point at{(slot % grid.columns - (grid.columns - 1) / 2.0) * grid.pitch.x,
-                           grid.firstY - room.top + slot / grid.columns * grid.pitch.y};
+                           firstY + slot / grid.columns * pitchY};
             addSlot(sheet, {stamp->id, game.collection.rowsOfStamp(stamp->id)}, at, grid.box);
             ++slot;
         }

@@ -31,8 +31,9 @@ Form describeCard(Form form, const Game& game, const CardOrder& card) {
 
 void downloadCard(Game& game, const CardOrder& card, const char* method,
                   std::function<void(const std::filesystem::path&)> arrived) {
-    const std::string address = concat(game.gateway.pictureServiceAddress(endpoint::kRasterFile), "?",
-                                       describeCard(Form("gen_picture_display"), game, card).encoded());
+    const std::string address =
+        concat(game.gateway.pictureServiceAddress(endpoint::kRasterFile), "?action=gen_picture_display&",
+               describeCard({}, game, card).encoded());
     const std::filesystem::path file =
         game.folders.temporary() / concat(game.random.between(1, 1'000'000'000), ".jpg");
     game.downloads.fetch({method, address}, file,
@@ -113,12 +114,14 @@ void postToWall(Game& game, int stamp, const VkSession& vk, std::int64_t wallOwn
         posted ? useUpCopy(game, stamp, shared) : alertFailure(game);
     });
     game.device.showWebPopup(page, [page, ended](const WebEvent& event) {
-        // Any site could have a page of that name, so it counts only on the picture service's own.
-        const bool posted = !event.failed && originOf(event.url) == originOf(page) &&
-                            event.url.find("success.html") != std::string::npos;
-        if (!posted && !event.failed)
+        // Any site could have pages of these names, so they count only on the picture service's own.
+        const auto reached = [&](std::string_view name) {
+            return originOf(event.url) == originOf(page) && event.url.find(name) != std::string::npos;
+        };
+        const bool failed = event.failed || reached("failure.html");
+        if (!failed && !reached("success.html"))
             return true;
-        ended(posted);
+        ended(!failed);
         return false;
     });
 }

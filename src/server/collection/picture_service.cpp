@@ -21,7 +21,6 @@ constexpr std::size_t kLongestWish = 2000;
 constexpr std::size_t kLongestField = 1000;
 constexpr int kSampleStamp = 17;
 constexpr int kNotPassedOn = 502;
-constexpr std::string_view kSuccessPage = "quimbrell/success.html";
 
 Card orderedCard(const Call& call) {
     const StampUid copy = call.uid("uniqueID");
@@ -88,9 +87,7 @@ Reply wallPostPage(Call& call) {
     call.integer("user_id", 1);
     const WallPost post{call.line("token", kLongestField), call.integer("wall_user_id", 1), card.wish};
     return painting(call, card, [&config = call.config, post](const std::string& jpeg) {
-        return postOnWall(config.text("vk.apiUrl"), post, jpeg)
-                   ? redirectTo("success.html")
-                   : Response{kNotPassedOn, "VK did not accept the post."};
+        return redirectTo(postOnWall(config.text("vk.apiUrl"), post, jpeg) ? "success.html" : "failure.html");
     });
 }
 
@@ -108,7 +105,8 @@ void addPictureService(Router& router) {
     router.action(endpoint::kRaster, "send_email", send_email);
     router.page(endpoint::kRaster, rasterPage);
     router.page(endpoint::kRasterFile, gen_picture_display);
-    router.page(kSuccessPage, [](Call&) { return "The card has been posted."; });
+    router.page("quimbrell/success.html", [](Call&) { return "The card has been posted."; });
+    router.page("quimbrell/failure.html", [](Call&) { return "VK did not accept the post."; });
 }
 
 } // namespace quimbrell::server

@@ -26,8 +26,11 @@ void shelfAndSeries(Studio& studio) {
 
     hero.tapKey("collection");
     studio.shot("shelf");
-    for (int turn = 0; turn < 3; ++turn)
+    for (int turn = 0; turn < 4; ++turn)
         hero.tapPicture("arrow-next");
+    studio.world.wait(1s);
+    studio.shot("shelf-last-page");
+    hero.tapPicture("arrow-prev");
     studio.world.wait(1s);
     studio.shot("shelf-albums");
 
