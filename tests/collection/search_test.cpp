@@ -25,6 +25,30 @@ TEST_F(SearchTest, ResultsComeFromTheThirdByteOnAndOpenTheirCopy) {
     EXPECT_TRUE(player.seesKey("not_found"));
 }
 
+TEST_F(SearchTest, InRussianTwoLettersAreEnoughAndTheNamesAreRussian) {
+    Player& reader = world.join({.language = "ru"});
+    reader.giveStamp(copyOf(kPanda), 2);
+    reader.giveStamp(copyOf(136));
+    reader.tapPicture("searchbtn");
+    reader.tapKey("search_input");
+    reader.type("п");
+    EXPECT_FALSE(reader.seesKey("not_found"));
+    reader.type("а");
+    EXPECT_TRUE(reader.sees("Большая панда"));
+    EXPECT_TRUE(reader.sees("Количество: 2"));
+
+    reader.open("search");
+    reader.tapKey("search_input");
+    reader.type("Bilan");
+    EXPECT_TRUE(reader.sees("Созвездие Весов"));
+    EXPECT_FALSE(reader.sees("Большая панда"));
+
+    reader.open("search");
+    reader.tapKey("search_input");
+    reader.type("ПАНД");
+    EXPECT_TRUE(reader.seesKey("not_found"));
+}
+
 TEST_F(SearchTest, EveryLanguageIsSearchedAndAnyTextIsSafe) {
     constexpr int kLibra = 136;
     player.giveStamp(copyOf(kLibra));

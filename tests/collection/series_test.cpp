@@ -43,6 +43,23 @@ TEST_F(SeriesTest, TheShelfTurnsOnePageAtATimeAndEachCoverOpensItsAlbum) {
     }
 }
 
+TEST_F(SeriesTest, AFooterButtonWithNowhereToGoIsDimmedAndTheOthersLeadOn) {
+    const std::tuple<const char*, Params, const char*, const char*> buttons[] = {
+        {"sections_album", {}, "sell", nullptr},
+        {"sections_album", {}, "protect", nullptr},
+        {"sections_album", {}, "send_on", "post"},
+        {"player_series", {{"id", 1}}, "protect", nullptr},
+        {"player_series", {{"id", 1}}, "send_on", "post"},
+        {"player_series_album", {{"id", 1}}, "send_on", "post"},
+        {"player_rare_album", {{"id", 11}}, "send_on", "post"}};
+    for (const auto& [scene, with, key, leadsTo] : buttons) {
+        player.open(scene, with);
+        EXPECT_EQ(player.withText(player.tr(key)).at(0).alpha, leadsTo ? 1 : kDimmed) << scene << key;
+        player.tapKey(key);
+        EXPECT_EQ(player.scene(), leadsTo ? leadsTo : scene) << scene << key;
+    }
+}
+
 TEST_F(SeriesTest, SectionArrowsSkipTheRareStampsAndDoNotGrowTheStack) {
     player.open("player_series", {{"id", 10}});
     player.tapPicture("arrow-next");

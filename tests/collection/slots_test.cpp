@@ -110,6 +110,37 @@ TEST_F(SlotsTest, ADetailScreenReachedAgainByBackMovesNoSecondCopy) {
     EXPECT_EQ(game.slotAlbums.slots(SlotAlbum::Alti)->front(), panda);
 }
 
+TEST_F(SlotsTest, BackFromACardSkipsTheIndividualAlbumButReturnsToTheOthers) {
+    const std::string postmarked = copyOf(kPanda, kPlain, 14);
+    player.giveStamp(panda, 1, Placement::IndividualAlbum);
+    player.giveStamp(postmarked, 1, Placement::PostmarkAlbum);
+    player.act([&](Game&) {
+        SlotList slots(18, kEmptySlot);
+        slots[10] = panda;
+        game.slotAlbums.store(SlotAlbum::Individual, slots);
+        game.slotAlbums.repair(14);
+    });
+
+    player.open("sections_album");
+    player.open("individualki_album");
+    world.wait(300ms);
+    player.tapPicture("arrow-next");
+    tapStamp(kPanda);
+    player.back();
+    EXPECT_EQ(player.scene(), "individualki_album");
+    EXPECT_FALSE(params().has("album_page")) << "the page shown before the card";
+    player.back();
+    EXPECT_EQ(player.scene(), "sections_album");
+
+    player.open("postmarks_album");
+    tapStamp(kPanda);
+    EXPECT_EQ(params(), Params({{"stampID", postmarked}, {"slot", 1}, {"pID", 14}}));
+    player.back();
+    EXPECT_EQ(player.scene(), "postmarks_album");
+    player.back();
+    EXPECT_EQ(player.scene(), "sections_album");
+}
+
 TEST_F(SlotsTest, APlacementWorksOnTheAlbumAsARestoreLeftIt) {
     player.giveStamp(panda, 2);
     const auto placeDuring = [&](const std::function<void()>& restore) {

@@ -88,6 +88,17 @@ void slotAlbums(Studio& studio) {
         hero.open(album + "_stamp_info", {{"stampID", album == "individualki" ? slots[1] : postmarked}});
         studio.shot(album + "-card");
     }
+
+    for (const auto& [series, count] : {std::pair{1, 9}, {4, 4}, {2, 3}, {kRareSeries, 2}})
+        giveSeries(hero, series, count);
+    hero.open("individualki_album");
+    hero.tapPicture("vistavka-stamp-add");
+    studio.world.wait(300ms);
+    studio.shot("picker-series");
+    hero.tap(studio.localised("Пернатые", "Feathered Friends"));
+    studio.world.wait(300ms);
+    studio.shot("picker-copies");
+
     hero.open("plovex_stamp_info",
               {{"stampID", StampUid{.stamp = 473, .foil = kMythical, .serial = 7}.text()}});
     studio.world.wait(500ms);
