@@ -43,9 +43,12 @@ TEST_F(AuctionScreensTest, TabsAndFiltersAskForTheirLists) {
     choose("foil");
     EXPECT_EQ(lastRequest(), "action=getAllLotsRare&type=3&page=0");
 
+    ann.network.fates["getAllLots"] = Fate::reply(R"({"1":{"stamp":3,"amount_of_lots":1}})");
     ann.open("auction_showroom", {{"seriesID", 2}, {"globalTab", 5}});
     world.wait(kSlide);
     EXPECT_EQ(lastRequest(), "action=getAllLots&type=0&page=0&seriesID=2");
+    ann.tapKey("more");
+    EXPECT_EQ(lastRequest(), "action=getAllLots&type=0&page=1&seriesID=2");
     choose("all");
     EXPECT_EQ(lastRequest(), "action=getAllLots&type=0&page=0");
 

@@ -9,6 +9,17 @@ class TradeTest : public AuctionTest {
 protected:
     std::vector<Coins> coins() { return {seller.coins(), ann.coins(), bob.coins()}; }
     std::vector<std::int64_t> copies() { return {seller.copies(copy), ann.copies(copy), bob.copies(copy)}; }
+
+    /// Lets the version checks upload what changed, then starts each game afresh from the server's copy.
+    void restoreEverybody() {
+        world.wait(61s);
+        for (Player* player : {&seller, &ann, &bob}) {
+            player->quit();
+            std::filesystem::remove(player->databaseFile());
+            player->restart();
+        }
+        world.wait(10s);
+    }
 };
 
 TEST_F(TradeTest, TwoBidAgainstEachOtherAndEverybodyCollects) {
@@ -32,6 +43,10 @@ TEST_F(TradeTest, TwoBidAgainstEachOtherAndEverybodyCollects) {
     EXPECT_THAT(coins(), ElementsAre(320, 100, 200));
     EXPECT_THAT(copies(), ElementsAre(0, 1, 0));
     EXPECT_TRUE(ann.seesKey("no_own_bids") && bob.seesKey("no_own_bids") && seller.seesKey("no_own_lots"));
+
+    restoreEverybody();
+    EXPECT_THAT(coins(), ElementsAre(320, 100, 200));
+    EXPECT_THAT(copies(), ElementsAre(0, 1, 0));
 }
 
 TEST_F(TradeTest, OnlyTheFirstBuyerPaysAndGetsTheCopy) {
@@ -52,6 +67,9 @@ TEST_F(TradeTest, OnlyTheFirstBuyerPaysAndGetsTheCopy) {
     collect(seller, "auction_player_showroom", "take_money");
     EXPECT_THAT(coins(), ElementsAre(400, 0, 200));
     EXPECT_THAT(copies(), ElementsAre(0, 1, 0));
+    restoreEverybody();
+    EXPECT_THAT(coins(), ElementsAre(400, 0, 200));
+    EXPECT_THAT(copies(), ElementsAre(0, 1, 0));
 }
 
 TEST_F(TradeTest, WithdrawnAndUnsoldCopiesComeBackAndOutlastARestore) {
@@ -65,11 +83,7 @@ TEST_F(TradeTest, WithdrawnAndUnsoldCopiesComeBackAndOutlastARestore) {
     collect(seller, "auction_player_showroom", "take_item");
     EXPECT_EQ(seller.game().state.current_version, version + 2);
 
-    world.wait(61s);
-    seller.quit();
-    std::filesystem::remove(seller.databaseFile());
-    seller.restart();
-    world.wait(10s);
+    restoreEverybody();
     EXPECT_THAT(copies(), ElementsAre(2, 0, 0));
     EXPECT_THAT(coins(), ElementsAre(200, 200, 200));
 }

@@ -39,9 +39,9 @@ StampView& TableRow::addPicture(const std::string& uid, StampLook look) {
     return addCopy(shell_.game, group, uid, cell(0).center(), kPictureBox, look);
 }
 
-void TableRow::addButton(std::size_t column, const ButtonLook& look, std::string_view labelKey,
-                         Node::Task action, double drop) {
-    group
+Button& TableRow::addButton(std::size_t column, const ButtonLook& look, std::string_view labelKey,
+                            Node::Task action, double drop) {
+    return group
         .add<Button>(shell_, look, shell_.game.translation_main[labelKey],
                      cell(column).center() + Point(0, drop), std::move(action))
         .silent()

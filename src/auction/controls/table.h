@@ -35,8 +35,8 @@ public:
     /// In the first column.
     StampView& addPicture(const std::string& uid, StampLook look = kSmallPicture);
     /// An active one keeps its touches from the table, and leaves the sound to its action.
-    void addButton(std::size_t column, const ButtonLook& look, std::string_view labelKey, Node::Task action,
-                   double drop = 0);
+    Button& addButton(std::size_t column, const ButtonLook& look, std::string_view labelKey,
+                      Node::Task action, double drop = 0);
 
     Group& group;
 

@@ -6,7 +6,7 @@ namespace quimbrell::auction {
 namespace {
 
 constexpr Column kColumns[] = {
-    {160, "stamp"}, {140, "auction_ending"}, {100, "current_bid"}, {120, "bid_status"}, {156}};
+    {160, "stamp"}, {140, "auction_ending"}, {100, "current_bid"}, {110, "bid_status"}, {166}};
 constexpr TableLayout kLayout{kColumns, 160, 136, "no_own_bids"};
 constexpr ButtonLook kRowButton{kSmallButton.picture, kSmallButton.size, serifBold(17)};
 constexpr double kStacking = 31;

@@ -7,10 +7,11 @@ namespace {
 
 constexpr Column kColumns[] = {{160, "stamp"}, {140, "bids_amount"}, {188, "auction_ending"}, {188, "price"}};
 constexpr TableLayout kLayout{kColumns, 150, 136, "no_own_lots"};
-constexpr ButtonLook kWithdrawButton{kSmallButton.picture, {150, 42}, serifBold(17)};
-constexpr ButtonLook kTakeMoneyButton{kWideGreenButton.picture, {176, 50}, serifBold(18)};
-constexpr ButtonLook kTakeBackButton{kWideRedButton.picture, {176, 50}, serifBold(18)};
-constexpr double kStacking = 22;
+constexpr ButtonLook kWithdrawButton{kSmallButton.picture, {150, 30}, serifBold(16)};
+constexpr double kWithdrawAlpha = 0.7;
+constexpr ButtonLook kTakeMoneyButton{kWideGreenButton.picture, {170, 40}, serifBold(18)};
+constexpr ButtonLook kTakeBackButton{kWideRedButton.picture, {170, 40}, serifBold(18)};
+constexpr double kStacking = 20;
 
 class MyLotsScreen : public CollectingScreen {
 public:
@@ -46,7 +47,8 @@ private:
                     withdrawable ? -kStacking : 0);
         if (withdrawable)
             row.addButton(2, kWithdrawButton, "remove_lot", clicking([this, lot] { showOverlay(lot); }),
-                          kStacking);
+                          kStacking)
+                .setAlpha(kWithdrawAlpha);
         row.addFigure(3, lot.price(), lot.isBuyNow() || lot.hasWinner() ? kGreenInk : kRedInk);
     }
 

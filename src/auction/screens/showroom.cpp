@@ -96,12 +96,20 @@ private:
     void showEntries() {
         table.show(entries_, [this](TableRow& row, const Entry& entry) {
             const LotGroup& group = entry.group;
-            row.addText(1, row.addPicture(group.unique_stamp_id).stampseriesname);
+            row.addPicture(group.unique_stamp_id);
+            row.addText(1, seriesNameOf(group.variant.stamp));
             row.addFigure(2, group.amount_of_lots);
             row.addFigure(3, group.min_bid, group.min_bid == 0 ? kFadedInk : kInk);
             row.addFigure(4, group.buy_it_now, group.buy_it_now == 0 ? kFadedInk : kInk);
             row.group.onTap(clicking([this, entry] { openGroup(entry); }));
         });
+    }
+
+    /// Empty for a stamp that the catalogue lacks.
+    std::string seriesNameOf(int id) const {
+        const Stamp* const stamp = game.catalogue.stamp(id);
+        const Series* const series = stamp ? game.catalogue.series(stamp->series) : nullptr;
+        return series ? game.translation_main.nameOf(*series) : "";
     }
 
     void openGroup(const Entry& entry) {

@@ -108,6 +108,9 @@ void bidding(Studio& studio) {
     hero.tap("2400");
     market.shot("buy");
     hero.tapKey("cancel");
+    hero.tap("1500");
+    market.shot("first-bid");
+    hero.tapKey("cancel");
     hero.tap("99999");
     hero.tapKey("rebuy");
     market.shot("not-enough-money");
