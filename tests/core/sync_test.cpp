@@ -182,6 +182,23 @@ TEST_F(SyncTest, ARejectedClockSilencesTheAccountAndKeepsTheCoins) {
     EXPECT_EQ(player.coins(), 200);
 }
 
+TEST_F(SyncTest, ALoginReplyWithoutAnAccountSilencesTheRunButKeepsTheStoredOne) {
+    player.act([](Game& game) { game.settings.setText("username", ""); });
+    player.network.fates["authDeviceID"] = Fate::reply(R"({"usid":0,"uslogin":"Player","level":1})");
+    player.restart();
+    world.wait(1s);
+    player.network.log.clear();
+    player.giveCoins(5);
+    world.wait(4min);
+    EXPECT_THAT(player.network.log, testing::Each(testing::Field(
+                                        &HttpRequest::body, testing::Not(testing::HasSubstr("userid")))));
+
+    player.network.fates.clear();
+    player.restart();
+    EXPECT_EQ(player.game().state.userid, 3);
+    EXPECT_EQ(player.coins(), 205);
+}
+
 TEST_F(SyncTest, ABanIsShownOnceAndATaxBanStopsUploads) {
     answerChecksWith(R"("wrongtime":2)");
     sync();
