@@ -92,6 +92,20 @@ TEST_F(StorageTest, AnActionThatCannotBeSavedHasNotHappened) {
     EXPECT_TRUE(player.seesKey("save_failed"));
 }
 
+TEST_F(StorageTest, ADeletedDailyBonusLetterDoesNotHoldBackTheNext) {
+    const auto unpaidLetters = [&] {
+        return db().number("SELECT count(*) FROM messages WHERE attach_1 = 'daily_bonus' AND type <> 5");
+    };
+    ASSERT_EQ(unpaidLetters(), 1);
+    db().run("UPDATE messages SET type = 5 WHERE attach_1 = 'daily_bonus'");
+    player.restart();
+    world.wait(10s);
+    EXPECT_EQ(unpaidLetters(), 1);
+    player.restart();
+    world.wait(10s);
+    EXPECT_EQ(unpaidLetters(), 1);
+}
+
 TEST_F(StorageTest, HeldCoinsAreNotAvailableTwice) {
     Wallet& wallet = player.game().wallet;
     CoinHold hold = wallet.hold(150);

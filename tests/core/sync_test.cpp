@@ -1,4 +1,7 @@
+#include "core/online/background.h"
+#include "core/online/binding.h"
 #include "core/online/full_state.h"
+#include "core/online/letter_exchange.h"
 #include "core/online/sync.h"
 #include "tests/support/game_test.h"
 
@@ -40,17 +43,33 @@ TEST_F(SyncTest, RequestsAreFramedAsTheServerExpects) {
     EXPECT_THAT(
         player.network.requests("ping.txt").front().headers,
         ElementsAre(Pair("User-Agent", "Dorvantis Network Agent/1.00"), Pair("Accept-Language", "en-US")));
-    EXPECT_THAT(player.network.requests("authDeviceID").front().body,
-                testing::MatchesRegex(
-                    "action=authDeviceID&deviceID=[0-9a-f]{32}&hash=[0-9a-f]{32}&client_version=2"));
 
     player.giveCoins(1);
     sync();
     const HttpRequest upload = player.network.requests("setAllUserData").front();
     EXPECT_THAT(upload.body,
-                testing::MatchesRegex(
-                    "action=setAllUserData&userid=3&hash=[0-9a-f]{32}&data=%7B.*%7D&client_version=2"));
+                testing::MatchesRegex("action=setAllUserData&userid=3&hash="
+                                      "0f80a4f5c27b0179c862e6f2347702f7&data=%7B.*%7D&client_version=2"));
     EXPECT_THAT(upload.headers.back(), Pair("Accept-Encoding", "deflate"));
+
+    Player& anna = world.join({.name = "Anna"});
+    answerChecksWith(R"("version":99)");
+    sync();
+    player.act(go_mail_sync);
+    player.act(eventSync);
+    // The install id and the hashes, under the shipped keys, were worked out with Python's hmac module.
+    const std::pair<Player*, const char*> literal[] = {
+        {&player, "action=authDeviceID&deviceID=ff40553c9f6ad3036e7c58228fb92307"
+                  "&hash=bf9e8a14b7e6e10270d5a77ca04c5f45&client_version=2"},
+        {&player, "action=getAllUserData&userid=3&hash=6b4e6b068ce76aaa8ec2b841b9de0b3f&client_version=2"},
+        {&player, "action=getMessages&userid=3&hash=efe3262a54a1f416c06e382e407bde2d"},
+        {&player, "action=getActualEvents&userid=3"},
+        {&anna, "action=updateLogin&userid=4&hash=db3f9eebf4f3483aa9eafbfbc4f09f82&login=Anna"
+                "&gcid=network%2Ddevice%2D2&gctype=2"}};
+    for (const auto& [who, body] : literal) {
+        const std::string action = Form::parse(body)->find("action").value();
+        EXPECT_EQ(who->network.requests(action).back().body, body);
+    }
 }
 
 TEST_F(SyncTest, AReinstallGetsEverythingBack) {
@@ -103,6 +122,29 @@ TEST_F(SyncTest, ALateDownloadDoesNotOverwriteNewerPlay) {
     EXPECT_EQ(player.copies(kPlainCopy), 1);
 }
 
+TEST_F(SyncTest, ADownloadAskedForUnderTheAccountThatWasLeftIsDropped) {
+    Player& anna = world.join({.name = "Anna"});
+    anna.giveCoins(55);
+    anna.act(go_sync);
+    player.giveStamp(kPlainCopy, 3);
+    sync();
+    player.act([](Game& game) { game.version.set(1); });
+    player.network.fates["getAllUserData"] = Fate::holdReply();
+    sync();
+
+    player.network.fates.clear();
+    player.device.networkPlayer = anna.device.networkPlayer;
+    player.act(startGameNetwork);
+    world.settle();
+    player.tapKey("continue");
+    world.settle();
+    ASSERT_EQ(player.game().state.userid, anna.game().state.userid);
+    player.network.release();
+    world.wait(2s);
+    EXPECT_EQ(player.coins(), 255);
+    EXPECT_EQ(player.copies(kPlainCopy), 0);
+}
+
 TEST_F(SyncTest, ARejectedDownloadChangesNothing) {
     player.giveStamp(kPlainCopy);
     player.act([](Game& game) { game.completedSeries.begin(*game.catalogue.series(2)); });
@@ -138,6 +180,23 @@ TEST_F(SyncTest, ARejectedClockSilencesTheAccountAndKeepsTheCoins) {
     world.wait(4min);
     EXPECT_THAT(player.network.log, testing::IsEmpty());
     EXPECT_EQ(player.coins(), 200);
+}
+
+TEST_F(SyncTest, ALoginReplyWithoutAnAccountSilencesTheRunButKeepsTheStoredOne) {
+    player.act([](Game& game) { game.settings.setText("username", ""); });
+    player.network.fates["authDeviceID"] = Fate::reply(R"({"usid":0,"uslogin":"Player","level":1})");
+    player.restart();
+    world.wait(1s);
+    player.network.log.clear();
+    player.giveCoins(5);
+    world.wait(4min);
+    EXPECT_THAT(player.network.log, testing::Each(testing::Field(
+                                        &HttpRequest::body, testing::Not(testing::HasSubstr("userid")))));
+
+    player.network.fates.clear();
+    player.restart();
+    EXPECT_EQ(player.game().state.userid, 3);
+    EXPECT_EQ(player.coins(), 205);
 }
 
 TEST_F(SyncTest, ABanIsShownOnceAndATaxBanStopsUploads) {

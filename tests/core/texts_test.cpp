@@ -28,6 +28,32 @@ TEST(Texts, CountWordsFollowEachLanguagesPluralRule) {
     }
 }
 
+TEST(Texts, TheWordingsThatTheGameHasAlwaysUsedStand) {
+    const auto entries = readTextFiles(resourceFolder() / "texts");
+    const Texts russian(entries, Language::Russian);
+    const Texts english(entries, Language::English);
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"matched_series", "Наборные серии", "Matched Series"},
+        {"exhibition_type_1", "Еженедельная выставка", "Weekly exhibition"},
+        {"tour_1", "1 ТУР", "1 TOUR"},
+        {"tour_2", "2 ТУР", "2 TOUR"},
+        {"exhibition_type_2", "Ежемесячная выставка", "Monthly exhibition"},
+        {"exhibition_type_3", "Ежегодная выставка", "Annual exhibition"},
+        {"exhibition_type_4", "Лидер фойлового рейтинга", "Foil Raiting Leader"},
+        {"album_for_exhibition", "Альбом для выставки", "Album for exhibition"},
+        {"sell_selected_stamps", "Авто продажа марок", "Automatic selling stamps"},
+        {"exhibition_over", "Выставка завершена", "Exhibition is over"},
+        {"prize_for", "Приз за", "Awards for"},
+        {"return2collection", "Вернуть в Коллекцию", "Return to Collection"},
+        {"get_prize", "ЗАБРАТЬ ПРИЗ", "GET PRIZE"},
+        {"place_in", "место на выставке", "place in exhibition"},
+        {"lang", "ru", "en"}};
+    for (const auto& [key, ru, en] : cases) {
+        EXPECT_EQ(russian[key], ru);
+        EXPECT_EQ(english[key], en);
+    }
+}
+
 TEST(Texts, EveryKeyHasBothLanguages) {
     for (const TextEntry& entry : readTextFiles(resourceFolder() / "texts"))
         EXPECT_TRUE(!entry.ru.empty() && !entry.en.empty()) << entry.key;
