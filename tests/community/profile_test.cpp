@@ -119,6 +119,21 @@ TEST_F(ProfileTest, TheTellAFriendWindowSendsItsFieldOnce) {
               concat("action=tellFriend&userid=", anna.game().state.userid, "&invited=Boris"));
 }
 
+TEST_F(ProfileTest, TheSignInWindowTellsOfAMissingGameNetworkSilently) {
+    anna.act([](Game& game) { game.settings.setText("gc_id", ""); });
+    anna.open("profile");
+    EXPECT_TRUE(anna.seesPicture("victorina-button-red"));
+    const std::size_t sounds = anna.audio.log.size();
+    anna.tapPicture("victorina-button-red");
+    anna.tapPicture("reg-btn-gamecenter");
+    EXPECT_TRUE(anna.seesKey("gc_is_not_found"));
+    EXPECT_EQ(anna.audio.log.size(), sounds);
+    anna.act([](Game& game) { game.settings.setText("gc_id", "G:1"); });
+    anna.tapPicture("reg-btn-gamecenter");
+    EXPECT_FALSE(anna.seesKey("registration"));
+    EXPECT_TRUE(anna.seesPicture("victorina-button-red"));
+}
+
 struct VkHost {
     WorldOptions options() const {
         WorldOptions options;
