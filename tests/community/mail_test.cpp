@@ -236,7 +236,7 @@ TEST_F(MailTest, TheMailboxListsFoldersNewestFirstAndClearsOutWhatIsDone) {
                                           .status = 1,
                                           .attach_2 = "{}"});
     const std::int64_t unread =
-        add({.type = Incoming, .user = "Ivan", .text = repeat("ж", 20), .date = now - 30});
+        add({.type = Incoming, .user = "Ivan", .text = repeat("ж", 20), .date = now - 30, .origin = "../ru"});
     const std::int64_t delivered =
         add({.type = Outgoing, .user = "Anna", .text = "sent", .date = now - 20, .status = 1});
     const std::int64_t queued = add({.type = Outgoing, .user = "Anna", .text = "waiting", .date = now - 10});
@@ -249,6 +249,7 @@ TEST_F(MailTest, TheMailboxListsFoldersNewestFirstAndClearsOutWhatIsDone) {
     EXPECT_TRUE(boris.sees(std::string(36, 'b') + "..."));
     EXPECT_TRUE(boris.sees(repeat("ж", 20)));
     EXPECT_FALSE(boris.sees("sent"));
+    EXPECT_THAT(boris.withPicture("flags-neutral"), SizeIs(3));
     // The name shows in its Android form, which is as stored.
     EXPECT_TRUE(boris.sees("Player #12"));
     boris.tapKey("all");
