@@ -1,6 +1,9 @@
 #include "community/stationery.h"
 
 #include "community/excerpts.h"
+#include "engine/display/touch_router.h"
+
+#include <cmath>
 
 namespace quimbrell::community {
 namespace {
@@ -43,6 +46,19 @@ void Sheet::setHeight(double height) {
 void Sheet::addDatePlate(const std::string& date, Point left, double width) {
     const Image& plate = addImage("images/pochta-date", {width, kDatePlate.height}, left, Anchor::Left);
     addText(date, serifBold(19).cutTo(width - 20, kDatePlate.height), plate.bounds().center() - Point(0, 1));
+}
+
+void onStillTap(Node& node, double slack, Node::Task action, Node::Task ended) {
+    node.onTouch([&node, slack, action = std::move(action), ended = std::move(ended)](const Touch& touch) {
+        if (!touch.ended() || !node.stage().touches().beganOn(node))
+            return true;
+        if (ended)
+            ended();
+        const Point travel = touch.travel();
+        if (slack == 0 ? travel == Point() : std::abs(travel.x) < slack && std::abs(travel.y) < slack)
+            action();
+        return true;
+    });
 }
 
 double addLongText(Group& layer, std::string_view text, const TextStyle& style, Point corner) {

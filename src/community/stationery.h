@@ -36,6 +36,10 @@ private:
     Group& paper_;
 };
 
+/// Calls `ended` at the end of every touch that began on the node, and `action` only when the finger has
+/// moved less than `slack` units either way. With a slack of 0 it must end exactly where it began.
+void onStillTap(Node& node, double slack, Node::Task action, Node::Task ended = {});
+
 /// A wrapped text of any length, from `corner` down. Returns where it ends.
 double addLongText(Group& layer, std::string_view text, const TextStyle& style, Point corner);
 

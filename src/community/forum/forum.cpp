@@ -30,6 +30,8 @@ constexpr int kSupportSection = 1;
 /// "Русский" in Windows-1251, which the support site expects.
 constexpr std::string_view kRussianInAddress = "%D0%F3%F1%F1%EA%E8%E9";
 
+/// How far a finger may move on a row that it opens.
+constexpr double kRowSlack = 5;
 constexpr double kRowsTop = 232 - StatusBar::kHeight;
 constexpr double kRowPitch = 162;
 constexpr double kTopicTop = 165 - StatusBar::kHeight;
@@ -103,7 +105,7 @@ private:
         if (topics.empty())
             view_.addText(tr("forum_no_topics"), italic(25).colored(kFadedInk), area().center());
         list_.setRows({topics.size(), kRowPitch, kRowsTop}, [this, topics](Group& row, std::size_t index) {
-            addTopicRow(shell, row, topics[index]).onTap([this, topic = topics[index]] {
+            onStillTap(addTopicRow(shell, row, topics[index]), kRowSlack, [this, topic = topics[index]] {
                 topic_ = topic;
                 showTopic();
             });

@@ -78,7 +78,8 @@ private:
         Sheet& card = addHead(row, index, 0);
         card.addText(excerpt(items_[index].text, kExcerptLength * bytesPerLetter()),
                      kBody.cutTo(kTextWidth, kCardHeight - top - 8), {kTextLeft, top}, Anchor::TopLeft);
-        card.onTap(clicking([this, index] { showNews(index); }));
+        onStillTap(
+            card, 0, [this, index] { showNews(index); }, [this] { game.sounds.play(Sound::click); });
     }
 
     void showNews(std::size_t index) {

@@ -75,9 +75,10 @@ private:
     void showLogin() {
         Settings& settings = game.settings;
         controls.add<LoginWindow>(
-            shell, LoginRules{.gameNetworkFound = [&settings] { return !settings.text("gc_id").empty(); },
-                              .vkNamed = [&settings](
-                                             const std::string& name) { settings.setText("vkName", name); }});
+            shell,
+            LoginRules{.gameNetworkFound = [&settings] { return !settings.text("gc_id").empty(); },
+                       .vkNamed = [&settings](const std::string& name) { settings.setText("vkName", name); },
+                       .silent = true});
     }
 
     void addFriendBlocks() {

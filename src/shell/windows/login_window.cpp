@@ -18,14 +18,19 @@ LoginWindow::LoginWindow(Shell& shell, LoginRules rules)
     addLine(tr("registration"), -195, serifBold(30));
     addRule(*this, {0, -166}, kRuleWidth);
     addImage("images/reg-btn-email", kServiceButton, {-kServicePitch, kServicesY}).setAlpha(0.2);
-    addImage("images/reg-btn-gamecenter", kServiceButton, {0, kServicesY}).onTap(clicking([this] {
+    const auto sounding = [this](Task action) {
+        return rules_.silent ? action : clicking(std::move(action));
+    };
+    addImage("images/reg-btn-gamecenter", kServiceButton, {0, kServicesY}).onTap(sounding([this] {
         checkGC();
     }));
-    addImage("images/reg-btn-vk", kServiceButton, {kServicePitch, kServicesY}).onTap(clicking([this] {
+    addImage("images/reg-btn-vk", kServiceButton, {kServicePitch, kServicesY}).onTap(sounding([this] {
         sendVK();
     }));
     addRule(*this, {0, 118}, kRuleWidth);
     addFootButton(tr("demo_play"), {}, kWideButton);
+    if (rules_.silent)
+        silent();
 }
 
 void LoginWindow::checkGC() {

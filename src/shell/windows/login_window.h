@@ -10,6 +10,8 @@ struct LoginRules {
     std::function<bool()> gameNetworkFound;
     /// Gets the player's VK name before the account is bound, also when the window has gone. May be empty.
     std::function<void(const std::string& name)> vkNamed;
+    /// Without the click sound on any of its controls.
+    bool silent = false;
 };
 
 class LoginWindow : public Window {

@@ -60,6 +60,9 @@ void mailbox(Studio& studio) {
     hero.tap(concat(hero.tr("get_"), "\n", hero.tr("stamps")));
     studio.shot("claim");
     hero.tapKey("continue");
+    hero.tapKey("delete");
+    studio.shot("delete-letter");
+    hero.tapKey("cancel");
     hero.tapKey("reply");
     hero.tap(Point(645, 200));
     studio.shot("contacts");
@@ -82,8 +85,10 @@ void composer(Studio& studio) {
     const Game& game = hero.game();
     const Stamp& stamp = *game.catalogue.stampOf(kFoilCopy);
     hero.tapPicture("pochta-attach");
+    studio.shot("picker-series");
     hero.tap(game.translation_main.nameOf(*game.catalogue.series(stamp.series)));
     studio.world.wait(1s);
+    studio.shot("picker-copies");
     hero.tap(game.translation_main.nameOf(stamp));
     studio.shot("composer");
     hero.tapKey("send");
@@ -174,6 +179,19 @@ void profile(Studio& studio) {
     hero.tapPicture("del");
     hero.tapKey("tell");
     studio.shot("tell-a-friend");
+    hero.tapPicture("del");
+
+    const std::string friendName = studio.localised("Вера", "Vera");
+    studio.join(friendName);
+    for (const char* shot : {"invite-reward", "invite-refused"}) {
+        hero.open("profile");
+        hero.tapKey("invite");
+        hero.tapPicture("user-nick-add");
+        hero.type(friendName);
+        hero.tapKey("send");
+        studio.shot(shot);
+        hero.tapKey("continue");
+    }
 }
 
 void news(Studio& studio) {
