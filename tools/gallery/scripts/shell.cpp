@@ -59,6 +59,10 @@ void plainScreens(Studio& studio) {
     studio.hero.drag({kCenterX, 800}, {kCenterX, 100});
     studio.world.wait(1s);
     studio.shot("rules-scrolled");
+    studio.hero.open("copyright");
+    studio.hero.drag({kCenterX, 800}, {kCenterX, 100});
+    studio.world.wait(1s);
+    studio.shot("copyright-scrolled");
 
     studio.hero.open("test_image_ajax");
     studio.hero.tapKey("sample_phrase1");
