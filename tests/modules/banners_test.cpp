@@ -37,6 +37,24 @@ TEST_F(BannersTest, ItsThreeRequestsOpenEveryRun) {
     EXPECT_EQ(player.network.log[2].body, "action=getUserInfo&action=getUserInfo&adv_id=" + id);
 }
 
+TEST_F(BannersTest, EachMenuEntryReportsTheAdvertisingIdTwoSecondsLaterWhereverThePlayerIsThen) {
+    world.wait(3s);
+    player.network.log.clear();
+    player.open("menu");
+    world.wait(1s);
+    player.open("rules");
+    world.wait(999ms);
+    EXPECT_THAT(player.network.requests("requestAdBlock"), IsEmpty());
+    world.wait(1ms);
+    const auto reports = player.network.requests("requestAdBlock");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].url, "http://server.invalid/dorvantis/getAd.php");
+    EXPECT_EQ(reports[0].body,
+              concat("action=requestAdBlock&adId=", player.game().device_id, "&ad_client_version=3"));
+    EXPECT_THAT(reports[0].headers,
+                testing::Contains(std::pair<std::string, std::string>("Accept-Encoding", "deflate")));
+}
+
 TEST_F(BannersTest, ANewAdvertShowsAtOnceAndThenAtEveryTenthEntry) {
     publishAdvert("ad.jpg", "https://example.org/app");
     relaunch();

@@ -1,3 +1,4 @@
+#include "shell/frame/screen.h"
 #include "tests/support/game_test.h"
 
 namespace quimbrell {
@@ -8,6 +9,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 using MenuTest = GameTest;
+
+/// Pushes nothing, so that its bar goes by whatever lies on top of the stack.
+class Unlisted : public Screen {
+public:
+    explicit Unlisted(Shell& shell) : Screen(shell, {.stack = StackRule::Never}) {}
+};
 
 TEST_F(MenuTest, OpensAfterTheSplashWithTheNewPlayersNameAndCoins) {
     Player& player = world.launch();
@@ -68,6 +75,47 @@ TEST_F(MenuTest, BackWalksDownTheStackAndStopsAtTheMenu) {
     onIos.tapPicture("images/rules");
     EXPECT_FALSE(onIos.back());
     EXPECT_TRUE(onIos.sees("Player"));
+}
+
+TEST_F(MenuTest, TheBarsButtonsGoByTheScreenOnTopAndThereAreNoneOverTheGames) {
+    Player& player = world.join();
+    constexpr const char* kGames[] = {"ugadayka", "safe", "millionaire", "wheel"};
+    player.shell().addScene<Unlisted>("unlisted");
+    for (const char* game : kGames)
+        player.shell().addScene<Unlisted>(game);
+    const auto buttons = [&] {
+        std::vector<std::string> shown;
+        for (const char* button : {"searchbtn", "backbtn", "refresh-btn", "cheat-btn", "homebtn"})
+            if (player.seesPicture(button))
+                shown.emplace_back(button);
+        return shown;
+    };
+    const auto stackOf = [&](const std::vector<std::string>& scenes) {
+        player.game().navigation.currentLocation.clear();
+        for (const std::string& scene : scenes)
+            player.game().navigation.enter({scene}, StackRule::Always);
+    };
+
+    const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+        {{"menu"}, {"searchbtn"}},
+        {{"menu", "postamt"}, {"refresh-btn", "homebtn"}},
+        {{"menu", "hall_of_fame"}, {"cheat-btn", "homebtn"}},
+        {{"rules"}, {"homebtn"}},
+        {{"menu", "rules"}, {"backbtn", "homebtn"}}};
+    for (const auto& [stack, shown] : cases) {
+        stackOf(stack);
+        player.open("unlisted");
+        EXPECT_EQ(buttons(), shown) << stack.back();
+    }
+
+    stackOf({"menu", "choose_game"});
+    for (const char* game : kGames) {
+        player.open(game, {{"difficulty", 1}});
+        EXPECT_THAT(buttons(), IsEmpty()) << game;
+        EXPECT_TRUE(player.seesPicture("images/bar")) << game;
+    }
+    EXPECT_TRUE(player.back());
+    EXPECT_EQ(player.scene(), "menu");
 }
 
 TEST_F(MenuTest, WithoutAConnectionSectionsThatNeedTheServerStayShut) {

@@ -95,7 +95,9 @@ void StatusBar::update_mailstatus() {
 }
 
 void StatusBar::redeem_check() {
-    shell.bonusLetters.redeem_check(current_money_);
+    if (shell.bonusLetters.redeemDaily())
+        updateBar();
+    shell.bonusLetters.redeemScores(current_money_);
 }
 
 } // namespace quimbrell

@@ -14,15 +14,20 @@ constexpr std::int64_t kDailyLetterLead = 1000;
 
 } // namespace
 
-void BonusLetters::redeem_check(Coins balance) {
+bool BonusLetters::redeemDaily() {
     SharedState& state = game_.state;
+    const UnixTime now = game_.now();
+    if (state.bonus_sent || state.stop_bonus || now <= state.last_bonus + kDay)
+        return false;
+    write(game_.translation_main["bonus_email1"], now + kDailyLetterLead, kDailyBonus);
+    state.bonus_sent = true;
+    return true;
+}
+
+void BonusLetters::redeemScores(Coins balance) {
+    const SharedState& state = game_.state;
     const Texts& texts = game_.translation_main;
     const UnixTime now = game_.now();
-    if (!state.bonus_sent && !state.stop_bonus && now > state.last_bonus + kDay) {
-        write(texts["bonus_email1"], now + kDailyLetterLead, kDailyBonus);
-        state.bonus_sent = true;
-    }
-
     const Coins redeemed = last_redeemed_score_.value_or(state.last_redeemed_score);
     Coins highest = redeemed;
     for (const Coins threshold : redeemable_scores) {

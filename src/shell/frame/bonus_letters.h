@@ -9,7 +9,10 @@ class BonusLetters {
 public:
     explicit BonusLetters(Game& game) : game_(game) {}
 
-    void redeem_check(Coins balance);
+    /// At most one a run, and none while one lay unpaid in the letters at start. True when one was written.
+    bool redeemDaily();
+    /// One for each threshold above the last rewarded one that `balance` exceeds.
+    void redeemScores(Coins balance);
 
 private:
     void write(const std::string& text, UnixTime date, const char* kind);

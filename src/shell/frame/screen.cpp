@@ -11,6 +11,10 @@ constexpr double kFooterButtonsAboveBottom = 64;
 constexpr double kFooterPitch = 195;
 constexpr double kFooterPairOffset = 120;
 
+/// The hub's games push no entry of their own, and over them the bar has no buttons. The back key still
+/// leaves them.
+constexpr std::string_view kGamesWithoutButtons[] = {"ugadayka", "safe", "millionaire", "wheel"};
+
 } // namespace
 
 Screen::Screen(Shell& shell, const ScreenFrame& frame)
@@ -27,7 +31,7 @@ Screen::Screen(Shell& shell, const ScreenFrame& frame)
 StatusBar& Screen::renderBar(const ScreenFrame& frame) {
     // The bar chooses its buttons by the top of the stack, so the entry comes first.
     game.navigation.enter({frame.stackName.empty() ? name : frame.stackName, params}, frame.stack);
-    return add<StatusBar>(shell, frame.barButtons);
+    return add<StatusBar>(shell, frame.barButtons && std::ranges::count(kGamesWithoutButtons, name) == 0);
 }
 
 double Screen::tieY(int slot) const {

@@ -31,6 +31,8 @@ public:
         if (StampView* copy =
                 show_post_mark_old::showPostMark(game, content, params.text("stampID", plainUid(17))))
             copy->setPosition(area().center());
+        else
+            addCopy(game, content, "", area().center());
     }
 };
 

@@ -57,42 +57,56 @@ private:
 
 class CopyrightScreen : public InformationScreen {
 public:
-    explicit CopyrightScreen(Shell& shell) : InformationScreen(shell, "copyright") {
-        below(content.addText(tr("music"), kHeading), 14);
-        below(content.addText(tr("music_description"), kBody), 6, Anchor::TopLeft);
-        below(content.addText(tr("songs_name"), serifBold(25).within(610)), 4, Anchor::TopLeft);
-        const Text& label = below(content.addText(tr("author2"), serif(25)), 4, Anchor::TopLeft);
-        content.addText(tr("composer"), serifBold(25), rightOf(label), Anchor::Left);
+    explicit CopyrightScreen(Shell& shell)
+        : InformationScreen(shell, "copyright"),
+          // The shortest screens cannot hold every credit, so the page scrolls under the title.
+          scroll_(content.add<ScrollView>(Rect(0, kTop, kScreenWidth, area().height - kTop))),
+          // The page is laid out in the screen's own coordinates.
+          page_(scroll_.content().addGroup({0, -kTop})) {
+        below(page_.addText(tr("music"), kHeading), 14);
+        below(page_.addText(tr("music_description"), kBody), 6, Anchor::TopLeft);
+        below(page_.addText(tr("songs_name"), serifBold(25).within(610)), 4, Anchor::TopLeft);
+        const Text& label = below(page_.addText(tr("author2"), serif(25)), 4, Anchor::TopLeft);
+        page_.addText(tr("composer"), serifBold(25), rightOf(label), Anchor::Left);
         below(addLink("composer_site"), 4, Anchor::TopLeft);
-        const Text& under = below(content.addText(tr("under"), serif(25)), 10, Anchor::TopLeft);
+        const Text& under = below(page_.addText(tr("under"), serif(25)), 10, Anchor::TopLeft);
         const Node& license = addLink("license").place(Anchor::Left, rightOf(under));
-        content.addImage("images/cc", {172, 41}, rightOf(license) + Point(8, 0), Anchor::Left);
+        page_.addImage("images/cc", {172, 41}, rightOf(license) + Point(8, 0), Anchor::Left);
 
         addSection("images", "images_description");
-        const Image& mark = below(content.addImage("images/notcopyright", {59, 59}), 6, Anchor::TopLeft);
+        const Image& mark = below(page_.addImage("images/notcopyright", {59, 59}), 6, Anchor::TopLeft);
         addLink("license_full_text").place(Anchor::Left, rightOf(mark));
 
         addSection("texts", "texts_description");
         below(addLink("attribution"), 6, Anchor::TopLeft);
+
+        addSection("programs", "programs_description");
+        scroll_.setExtent(bottom - kTop + kBottomMargin);
     }
 
 private:
+    static constexpr double kTop = 136;
+    static constexpr double kBottomMargin = 30;
+
     static Point rightOf(const Node& node) { return node.bounds().point(Anchor::Right) + Point(6, 0); }
 
     void addSection(std::string_view heading, std::string_view description) {
         const double gap = 28 + 60 * (aspect() - 4.0 / 3);
-        below(addRule(content, {}), gap);
-        below(content.addText(tr(heading), kHeading), gap - 10);
-        below(content.addText(tr(description), kBody), 4, Anchor::TopLeft);
+        below(addRule(page_, {}), gap);
+        below(page_.addText(tr(heading), kHeading), gap - 10);
+        below(page_.addText(tr(description), kBody), 4, Anchor::TopLeft);
     }
 
     /// It only looks like one.
     Group& addLink(std::string_view key) {
-        Group& link = content.addGroup();
+        Group& link = page_.addGroup();
         const Rect text = link.addText(tr(key), serifBold(25).colored(kLinkInk).within(540)).bounds();
         link.addRect({text.left + 2, text.bottom() - 3, text.width - 4, 2}, {.fill = kLinkInk});
         return link;
     }
+
+    ScrollView& scroll_;
+    Group& page_;
 };
 
 class RulesScreen : public InformationScreen {

@@ -59,6 +59,10 @@ void plainScreens(Studio& studio) {
     studio.hero.drag({kCenterX, 800}, {kCenterX, 100});
     studio.world.wait(1s);
     studio.shot("rules-scrolled");
+    studio.hero.open("copyright");
+    studio.hero.drag({kCenterX, 800}, {kCenterX, 100});
+    studio.world.wait(1s);
+    studio.shot("copyright-scrolled");
 
     studio.hero.open("test_image_ajax");
     studio.hero.tapKey("sample_phrase1");
@@ -121,6 +125,40 @@ void copyPicker(Studio& studio) {
     studio.shot("picker-copies");
 }
 
+/// A postmark in each of the nine cells, then bare copies as the detail screens draw them.
+void postmarksAndBareCopies(Studio& studio) {
+    Player& hero = studio.hero;
+    hero.act([&](Game& game) {
+        Group& sheet = hero.shell().overlays;
+        sheet.clear();
+        sheet.addImage("images/bg", hero.stage().area().size(), {}, Anchor::TopLeft);
+        const auto firstOf = [&](int type, bool landscape) {
+            return game.catalogue
+                .stampsWhere(
+                    [&](const Stamp& stamp) { return stamp.type == type && stamp.landscape() == landscape; })
+                .front()
+                ->id;
+        };
+        const double rowHeight = hero.stage().area().height / 5;
+        const auto place = [&](const std::string& uid, int row, int column, StampLook look = {}) {
+            addCopy(game, sheet, uid, {160 + 240.0 * column, rowHeight * (row + 0.5)}, {220, rowHeight - 14},
+                    look);
+        };
+        for (int cell = 1; cell <= 9; ++cell)
+            place(StampUid{firstOf(kRegular, true), kPlain, cell, cell, (cell * 3) % 10}.text(),
+                  (cell - 1) / 3, (cell - 1) % 3, kSmallPicture);
+        const StampLook bare{.small = true, .bare = true};
+        place(StampUid{firstOf(kSpecial, true), kFoil}.text(), 3, 0, bare);
+        place(StampUid{firstOf(kRare, true), kMythical}.text(), 3, 1, bare);
+        place(StampUid{firstOf(kVeryRare, true), kFoil, 4, 9, 9, 12}.text(), 3, 2, bare);
+        place(StampUid{firstOf(kRegular, false), kPlain, 2, 5, 5}.text(), 4, 0, bare);
+        place(StampUid{firstOf(kRare, false), kFoil}.text(), 4, 1, bare);
+        place(StampUid{firstOf(kVeryRare, false), kMythical, 0, 0, 0, 31}.text(), 4, 2, bare);
+    });
+    studio.world.wait(500ms);
+    studio.shot("renderer-postmarks-and-bare");
+}
+
 /// One row of variants for each type of stamp.
 void renderer(Studio& studio) {
     Player& hero = studio.hero;
@@ -149,6 +187,7 @@ void renderer(Studio& studio) {
         studio.world.wait(500ms);
         studio.shot(landscape ? "renderer-landscape" : "renderer-portrait");
     }
+    postmarksAndBareCopies(studio);
 }
 
 } // namespace
