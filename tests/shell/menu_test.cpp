@@ -198,5 +198,17 @@ TEST_F(MenuTest, LosingTheConnectionLeavesAScreenThatNeedsIt) {
     EXPECT_EQ(player.scene(), "menu");
 }
 
+TEST_F(MenuTest, TheTourWaitsForTheFirstEntryBlockerSoThatTheStepsTapReachesTheMenu) {
+    Player& player = world.launch();
+    world.wait(6010ms);
+    ASSERT_EQ(player.scene(), "menu");
+    EXPECT_FALSE(player.seesKey("tour_welcome"));
+    world.wait(3s);
+    player.tapKey("next");
+    EXPECT_TRUE(player.seesKey("tour_mail"));
+    player.tapKey("post");
+    EXPECT_EQ(player.scene(), "post");
+}
+
 } // namespace
 } // namespace quimbrell

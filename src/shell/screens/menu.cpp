@@ -57,10 +57,13 @@ public:
         createBG();
         if (game.state.userid == 0 && !connected_)
             showFirstRunWindow(shell, modal);
-        shell.tour.show_tutorial_step(tourTarget_);
         if (isRatePromptDue(game))
             after(500ms, [this] { showRatePrompt(this->shell, controls); });
-        blockFirstEntry();
+        // The first-entry blocker would swallow the tap that a step asks for, so the step waits for it.
+        if (blockFirstEntry())
+            shell.tutorialLayer.clear();
+        else
+            shell.tour.show_tutorial_step(tourTarget_);
         countEntry();
     }
 
@@ -145,16 +148,19 @@ private:
 
     /// Gives the game network a moment to sign the player in before anything is played under the wrong
     /// account.
-    void blockFirstEntry() {
+    /// True when the blocker is up.
+    bool blockFirstEntry() {
         if (!memory_->firstRun || game.settings.integer("vk") != 0 || !game.settings.text("gc_id").empty())
-            return;
+            return false;
         constexpr Millis kBlocked = 3s;
         game.scheduler.after(game.lifetime, kBlocked, [memory = memory_] { memory->firstRun = false; });
         after(kBlocked, [this, &blocker = addBlocker(modal, 0.2)] {
             blocker.remove();
+            shell.tour.show_tutorial_step(tourTarget_);
             if (game.state.gctype == 0)
                 showLogin(shell, modal);
         });
+        return true;
     }
 
     void countEntry() {
