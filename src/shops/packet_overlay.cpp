@@ -119,8 +119,8 @@ public:
 
         stripe_ = &addImage(look.stripe, kStripe, below(kStripeY));
         stripe_->setMask(Mask{"images/mask"});
-        addZone(Rect::around({kStrip.width / 2, centre.y + kStripY}, kStrip))
-            .onTouch([this](const Touch& touch) { return startDrag2(touch); });
+        strip_ = &addZone(Rect::around({kStrip.width / 2, centre.y + kStripY}, kStrip));
+        strip_->onTouch([this](const Touch& touch) { return startDrag2(touch); });
         hint_ = &addImage("images/swipe-help", kHint, {kHintStart, centre.y + kHintY});
         hint_->after(kHintDelay, [this] {
             hint_->transition(kHintSlide, {.x = kHintEnd, .easing = inOutExpo}, [this] {
@@ -141,7 +141,7 @@ private:
                 channel_ = game.sounds.play(Sound::open_packet);
             else
                 game.sounds.resume(channel_);
-            captureTouch();
+            strip_->captureTouch();
             mayCut_ = x < startLimit_;
             furthest_ = x;
         } else if (touch.moved()) {
@@ -264,6 +264,7 @@ private:
     Group& topGroup_;
     std::array<Node*, 4> packetParts_{};
     Image* stripe_ = nullptr;
+    Shape* strip_ = nullptr;
     Image* hint_ = nullptr;
     std::vector<StampView*> copies_;
 

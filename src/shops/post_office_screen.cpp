@@ -85,9 +85,9 @@ public:
         const double dividerY = postmarkY + kPostmarkPanel.height / 2 + kDividerGap;
         addRule(page_, {kCenterX, dividerY});
         const double rareTop = dividerY + kDividerGap;
-        Group& rare = page_.addGroup({kCenterX, rareTop + kRarePanel.height / 2});
-        rare.addImage("images/pochtampt-bg2", kRarePanel);
-        rare.addText(tr("rare_shop"), serifBold(28).embossed(), {0, -kRarePanel.height / 2 + kRareTitleDown});
+        rarePanel_ = &page_.addGroup({kCenterX, rareTop});
+        rareFrame_ = &rarePanel_->addImage("images/pochtampt-bg2", kRarePanel, {}, Anchor::Top);
+        rareTitle_ = &rarePanel_->addText(tr("rare_shop"), serifBold(28).embossed(), {0, kRareTitleDown});
         rareList_ = &page_.addGroup({kCenterX - kListArea.width / 2, rareTop + kListDown});
         pageBottom_ = rareTop + kRarePanel.height + kBottomRoom;
         fitPage();
@@ -219,9 +219,16 @@ private:
             return;
         for (std::size_t i = 0; i < offers->size(); ++i)
             addRareRow(offers->at(i), kFirstRowDown + kRowPitch * i, i + 1 < offers->size());
-        const double listBottom = rareList_->position().y + kFirstRowDown + kRowPitch * offers->size();
-        pageBottom_ = std::max(pageBottom_, listBottom + kBottomRoom);
-        fitPage();
+        // A longer list than the frame was drawn for makes the frame longer.
+        const double listHeight = kRowPitch * offers->size();
+        if (listHeight > kListArea.height) {
+            rareFrame_->remove();
+            const Size longer{kRarePanel.width, kRarePanel.height + listHeight - kListArea.height};
+            rareFrame_ = &rarePanel_->addImage("images/pochtampt-bg2", longer, {}, Anchor::Top);
+            rareTitle_->toFront();
+            pageBottom_ += longer.height - kRarePanel.height;
+            fitPage();
+        }
     }
 
     void addRareRow(const RareOffer& offer, double y, bool ruled) {
@@ -327,6 +334,9 @@ private:
     ScrollView* scroll_ = nullptr;
     Group& page_;
     Group* postmarkPanel_ = nullptr;
+    Group* rarePanel_ = nullptr;
+    Image* rareFrame_ = nullptr;
+    Text* rareTitle_ = nullptr;
     Group* rareList_ = nullptr;
     double pageBottom_ = 0;
     std::optional<PostmarkOffer> offer_;

@@ -55,7 +55,7 @@ PostmarkTerms postmarkTerms(UnixTime now) {
 /// Never below what the game pays for the dearest copy that a purchase can give.
 Coins rarePrice(World& world, const Stamp& stamp) {
     const Coins foil = stampPrice(stamp.type, {.stamp = stamp.id, .foil = kFoil});
-    const Coins base = (foil * 3 / 2 + 99) / 100 * 100;
+    const Coins base = (foil + 99) / 100 * 100;
     return base + 100 * world.random.between(0, 10);
 }
 
