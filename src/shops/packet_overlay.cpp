@@ -102,8 +102,7 @@ struct Place {
 class PacketOverlay : public Panel {
 public:
     PacketOverlay(Shell& shell, PacketChoice packet)
-        : Panel(shell), packet_(packet), stampsGroup_(addGroup()), linesGroup_(addGroup()),
-          popupGroup_(addGroup()), topGroup_(addGroup()) {
+        : Panel(shell), packet_(packet), stampsGroup_(addGroup()), topGroup_(addGroup()) {
         addBlocker(stampsGroup_, kModalShade);
         const PacketLook look = lookOf(game, packet);
         const Point centre = area().center();
@@ -259,8 +258,6 @@ private:
     static constexpr std::size_t kFivePacket = kFivePacketSize;
 
     Group& stampsGroup_;
-    Group& linesGroup_;
-    Group& popupGroup_;
     Group& topGroup_;
     std::array<Node*, 4> packetParts_{};
     Image* stripe_ = nullptr;

@@ -30,7 +30,7 @@ constexpr double kDividerGap = 24;
 constexpr Size kRarePanel{621, 459};
 constexpr double kRareTitleDown = 40;
 constexpr Size kListArea{590, 384};
-constexpr double kListDown = 60;
+constexpr double kListDown = 75;
 constexpr double kRowPitch = 128;
 constexpr double kFirstRowDown = 64;
 constexpr double kBottomRoom = 40;
@@ -50,6 +50,7 @@ constexpr Size kPriceBox{170, 56};
 constexpr Size kBasket{38, 36};
 constexpr Point kDetails{215, 90};
 constexpr Size kMore{142, 72};
+constexpr Point kWideDetails{150, 95};
 constexpr double kClosedLinesY = 0;
 constexpr double kClosedLinePitch = 44;
 constexpr Point kConfirmAt{-110, 101};
@@ -134,7 +135,7 @@ private:
         addPriceButton(panel, *offer, low ? kPriceButtonLow : kPriceButton);
         const Task details = [this, title, description] { showDetails(title, description); };
         if (low)
-            panel.add<Button>(shell, kSmallButton, tr("details"), kDetails, details);
+            panel.add<Button>(shell, kWideButton, tr("details"), kWideDetails, details);
         else
             addDetailsButton(panel, details);
     }
