@@ -313,7 +313,6 @@ private:
 
     void startWaiting() {
         button_pressed = true;
-        updateBar();
         if (buy_)
             buy_->setAlpha(kWaitingAlpha);
     }

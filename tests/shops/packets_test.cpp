@@ -21,8 +21,13 @@ TEST_F(PacketsTest, ANewPlayerBuysAPacketTearsItOpenAndFindsTheCopiesInTheAlbums
     stroke(100, 400);
     EXPECT_EQ(copiesOwned(), 0);
     EXPECT_EQ(version(), versionBefore);
+    player.audio.log.clear();
     stroke(380, 650);
     EXPECT_EQ(copiesOwned(), 5);
+    // The tear's sound, started by the first stroke, goes on where it stopped.
+    ASSERT_EQ(player.audio.log.size(), 2u);
+    EXPECT_THAT(player.audio.log[0], testing::StartsWith("resume "));
+    EXPECT_THAT(player.audio.log[1], testing::StartsWith("pause "));
     EXPECT_EQ(version(), versionBefore + 2);
 
     world.wait(4000ms);
@@ -116,6 +121,23 @@ TEST_F(PacketsTest, ASectionPacketDrawsFromItsSection) {
         if (std::ranges::count(before, row.stamp_unique_id, &CopyRow::stamp_unique_id) == 0) {
             EXPECT_EQ(player.game().catalogue.stamp(row.stamp)->section, section.id);
         }
+}
+
+TEST_F(PacketsTest, TheCarouselMovesOneItemForEachStepBegun) {
+    player.open("shop");
+    const auto xOf = [&] {
+        world.wait(400ms);
+        return player.withText(player.tr("big")).back().bounds.center().x;
+    };
+    const double start = xOf();
+    const struct {
+        double drag;
+        double restsAt; ///< in items from the first position
+    } drags[] = {{-40, 0}, {-60, -1}, {60, 0}, {-170, -2}, {170, 0}, {300, 0}};
+    for (const auto& step : drags) {
+        player.drag({400, 190}, {400 + step.drag, 190});
+        EXPECT_NEAR(xOf(), start + 160 * step.restsAt, 1) << step.drag;
+    }
 }
 
 } // namespace

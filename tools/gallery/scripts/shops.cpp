@@ -44,9 +44,19 @@ void shop(Studio& studio) {
     hero.open("shop");
     hero.tap(hero.withText(hero.tr("big")).at(0).bounds.center());
     hero.tapKey("yes");
+    shot(studio, "megapack-sealed");
     tear(hero, 650, true);
     studio.world.wait(kReveal);
     studio.shot("megapack");
+    hero.tapKey("continue");
+
+    const Section& section = hero.game().catalogue.sections().at(1);
+    hero.open("shop");
+    hero.tap(hero.game().translation_main.nameOf(section));
+    hero.tapKey("yes");
+    shot(studio, "section-sealed");
+    tear(hero, 650, true);
+    studio.world.wait(kReveal);
     hero.tapKey("continue");
 
     hero.giveCoins(-hero.coins() + 150);
