@@ -80,6 +80,10 @@ constexpr ConfigEntry kEntries[] = {
     {"mail.from", Text},
 
     // Shops
+    {"stored.sealed_packet", Key, 6},
+    {"tag.rareShop", Key, 7},
+    {"tag.postmarkShop", Key, 6},
+    {"tag.buyPostmark", Key, 11},
 
     // Auction
     {"tag.bid", Key, 6},
