@@ -14,11 +14,9 @@ constexpr Rect kNowhere{1, 1, 0, 0};
 } // namespace
 
 std::vector<TourStep> tutorial_data(Rect screen) {
-    // The lists of the shop, the sell screen and the auction's copy list fill the screen below their headers,
-    // so a touch anywhere on them both works the row beneath and moves the tour on.
-    const Rect shopPackets{0, 150, screen.width, screen.height - 150};
-    const Rect saleRows{0, 150, screen.width, screen.height - 150};
-    const Rect listingRows{0, 150, screen.width, screen.height - 150};
+    // The shop draws its step with no control of its own: the step lights up its packets, so a tap on one
+    // both moves the tour on and buys it.
+    const Rect packets{0, 85, screen.width, 350};
 
     return {
         {"menu", Kind::Next, "tour_welcome", kNowhere},
@@ -26,18 +24,19 @@ std::vector<TourStep> tutorial_data(Rect screen) {
         {"post", Kind::Highlight, "tour_letter"},
         {"menu", Kind::Next, "tour_coins", kNowhere},
         {"menu", Kind::Highlight, "tour_shop"},
-        {"shop", Kind::Highlight, "tour_packet", shopPackets},
+        {"shop", Kind::Highlight, "tour_packet", packets},
         {"shop", Kind::Next, "tour_packet_opened", kNowhere},
         {"menu", Kind::Next, "tour_albums", kNowhere},
         {"menu", Kind::Highlight, "tour_collection"},
         {"stamp_info", Kind::Highlight, "tour_sell_button"},
-        {"sell", Kind::Highlight, "tour_sell", saleRows},
+        // The sell screen and the auction's listing draw their steps only once something is sold or listed.
+        {"sell", Kind::Next, "tour_sold", kNowhere},
         {"menu", Kind::Highlight, "tour_auction"},
         {"auction_showroom", Kind::Next, "tour_lots", kNowhere},
         {"auction_showroom", Kind::Next, "tour_bids", kNowhere},
         {"auction_showroom", Kind::Highlight, "tour_my_lots"},
         {"auction_player_showroom", Kind::Highlight, "tour_add_lot"},
-        {"auction_sell_series", Kind::Highlight, "tour_listing", listingRows},
+        {"auction_sell_series", Kind::Next, "tour_listed", kNowhere},
         {"menu", Kind::Highlight, "tour_games"},
         {"choose_game", Kind::Highlight, "tour_shell_game"},
         {"ugadayka", Kind::Highlight, "tour_shell_game_level"},
