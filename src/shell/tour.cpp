@@ -20,7 +20,7 @@ Tour::Tour(Shell& shell) : shell_(shell), tutorial_steps_desc_(tutorial_data(she
 
 void Tour::show_tutorial_step(std::optional<Rect> rect, const std::string& page) {
     const SharedState& state = shell_.game.state;
-    shell_.tutorialLayer.clear();
+    hide();
     if (!state.tutorial_active || state.tutorial_active_step > std::ssize(tutorial_steps_desc_))
         return;
     TourStep& step = tutorial_steps_desc_[state.tutorial_active_step - 1];
@@ -45,11 +45,12 @@ void Tour::addShade(const TourStep& step) {
                              Rect(lit.left, lit.bottom(), lit.width, screen.height - lit.bottom())})
         layer.addRect(side, kShade).swallowTouches();
 
+    highlight_ = lit;
     Shape& highlight = layer.addZone(lit);
     highlight.onTouch([this, &highlight](const Touch& touch) {
         if (touch.ended() && shell_.stage.touches().beganOn(highlight)) {
             ++shell_.game.state.tutorial_active_step;
-            shell_.tutorialLayer.clear();
+            hide();
         }
         return false;
     });
@@ -101,9 +102,14 @@ void Tour::askCancel() {
     window.addButton(window.tr("continue"), {115, 60});
 }
 
+void Tour::hide() {
+    shell_.tutorialLayer.clear();
+    highlight_.reset();
+}
+
 void Tour::end() {
     setTourActive(shell_.game, false);
-    shell_.tutorialLayer.clear();
+    hide();
     shell_.tutorialConfirmLayer.clear();
 }
 

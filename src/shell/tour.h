@@ -33,6 +33,11 @@ public:
     void show_tutorial_step(std::optional<Rect> rect = {}, const std::string& page = {});
 
     void end();
+    /// Removes the step that is shown, as a screen does that will show its step later.
+    void hide();
+
+    /// The rectangle that the shown step lights up, if it is a highlight step.
+    std::optional<Rect> highlight() const { return highlight_; }
 
 private:
     void addShade(const TourStep& step);
@@ -42,6 +47,7 @@ private:
 
     Shell& shell_;
     std::vector<TourStep> tutorial_steps_desc_;
+    std::optional<Rect> highlight_;
 };
 
 } // namespace quimbrell

@@ -13,10 +13,10 @@ constexpr Rect kNowhere{1, 1, 0, 0};
 
 } // namespace
 
-std::vector<TourStep> tutorial_data(Rect screen) {
-    // The shop draws its step with no control of its own: the step lights up its packets, so a tap on one
-    // both moves the tour on and buys it.
-    const Rect packets{0, 85, screen.width, 350};
+std::vector<TourStep> tutorial_data(Rect) {
+    // The shop hands the tour no control of its own, so the step lights up the first packet, the one that a
+    // new player can afford: a tap on it both moves the tour on and buys it.
+    const Rect firstPacket = Rect::around({140, 275}, {135, 180});
 
     return {
         {"menu", Kind::Next, "tour_welcome", kNowhere},
@@ -24,7 +24,7 @@ std::vector<TourStep> tutorial_data(Rect screen) {
         {"post", Kind::Highlight, "tour_letter"},
         {"menu", Kind::Next, "tour_coins", kNowhere},
         {"menu", Kind::Highlight, "tour_shop"},
-        {"shop", Kind::Highlight, "tour_packet", packets},
+        {"shop", Kind::Highlight, "tour_packet", firstPacket},
         {"shop", Kind::Next, "tour_packet_opened", kNowhere},
         {"menu", Kind::Next, "tour_albums", kNowhere},
         {"menu", Kind::Highlight, "tour_collection"},

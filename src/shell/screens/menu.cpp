@@ -61,7 +61,7 @@ public:
             after(500ms, [this] { showRatePrompt(this->shell, controls); });
         // The first-entry blocker would swallow the tap that a step asks for, so the step waits for it.
         if (blockFirstEntry())
-            shell.tutorialLayer.clear();
+            shell.tour.hide();
         else
             shell.tour.show_tutorial_step(tourTarget_);
         countEntry();

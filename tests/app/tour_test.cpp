@@ -1,0 +1,113 @@
+#include "tests/support/game_test.h"
+
+namespace quimbrell {
+namespace {
+
+/// A new player who follows the owl: taps wherever a step lights something up, presses Next wherever one
+/// asks, and in between does what the last step said.
+class TourTest : public GameTest, public testing::WithParamInterface<PixelSize> {
+protected:
+    TourTest() : player(world.launch({.screen = GetParam()})) { world.wait(10s); }
+
+    int step() { return player.game().state.tutorial_active_step; }
+
+    /// The step asks for a tap inside its light, and the control beneath answers it.
+    void tapLight(const std::string& expectedScene) {
+        const auto light = player.shell().tour.highlight();
+        ASSERT_TRUE(light) << "no highlight at step " << step();
+        const int before = step();
+        player.tap(light->center());
+        world.wait(1s);
+        EXPECT_EQ(step(), before + 1);
+        EXPECT_EQ(player.scene(), expectedScene) << "after the light of step " << before;
+    }
+
+    void next(const std::string& expectedScene) {
+        ASSERT_FALSE(player.shell().tour.highlight()) << "step " << step() << " has a light, not a button";
+        const int before = step();
+        player.tapKey("next");
+        world.wait(1s);
+        EXPECT_EQ(step(), before + 1);
+        EXPECT_EQ(player.scene(), expectedScene) << "after the next button of step " << before;
+    }
+
+    void home() {
+        player.tapPicture("images/homebtn");
+        world.wait(1s);
+    }
+
+    /// A copy that the packet brought.
+    std::string someCopy() {
+        const auto rows = player.game().collection.rows();
+        EXPECT_FALSE(rows.empty());
+        return rows.empty() ? "" : rows.front().stamp_unique_id;
+    }
+
+    Player& player;
+};
+
+TEST_P(TourTest, LeadsANewPlayerFromTheFirstLetterToTheLastGame) {
+    ASSERT_EQ(player.scene(), "menu");
+    ASSERT_TRUE(player.seesKey("tour_welcome"));
+    next("menu");
+
+    tapLight("post");
+    tapLight("post_read_message");
+    player.tapKey("continue");
+    EXPECT_EQ(player.coins(), 300);
+    home();
+
+    next("menu");
+    tapLight("shop");
+    tapLight("shop");
+    player.tapKey("yes");
+    const double strip = player.stage().area().center().y - 209;
+    player.drag({100, strip}, {650, strip});
+    world.wait(4s);
+    player.tapKey("continue");
+    world.wait(1s);
+    EXPECT_TRUE(player.seesKey("tour_packet_opened"));
+    next("menu");
+    next("menu");
+
+    tapLight("sections_album");
+    const std::string copy = someCopy();
+    player.open("stamp_info", {{"stampID", copy}});
+    tapLight("sell");
+    player.tap(player.withPicture("checkbox").at(0).bounds.center());
+    player.tap(concat(player.tr("sell"), "\n", player.tr("to_system")));
+    player.tapKey("sell");
+    world.wait(1s);
+    EXPECT_TRUE(player.seesKey("tour_sold"));
+    next("menu");
+
+    tapLight("auction_showroom");
+    next("auction_showroom");
+    next("auction_showroom");
+    tapLight("auction_player_showroom");
+    tapLight("auction_sell_series");
+    const std::string available = player.tr("stamps_avail");
+    for (const std::string& text : player.texts())
+        if (text.starts_with(available)) {
+            player.tap(text);
+            break;
+        }
+    player.tap(player.withPicture("checkbox").at(0).bounds.center());
+    player.tapPicture("input-nick");
+    world.wait(1s);
+    for (const std::size_t key : {4, 10, 10}) // 5, 0, 0 on the keypad
+        player.tap(player.withPicture("dial-buttons").at(key).bounds.center());
+    player.tap(Point(kCenterX, 200));
+    world.wait(1s);
+    player.tapKey("sell");
+    player.tapKey("add_item");
+    world.wait(1s);
+    EXPECT_TRUE(player.seesKey("tour_listed"));
+    next("menu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TourTest,
+                         testing::Values(PixelSize{640, 960}, PixelSize{768, 1024}, PixelSize{1080, 1920}));
+
+} // namespace
+} // namespace quimbrell
