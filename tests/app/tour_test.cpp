@@ -106,6 +106,25 @@ TEST_P(TourTest, LeadsANewPlayerFromTheFirstLetterToTheLastGame) {
     next("menu");
 }
 
+TEST_P(TourTest, BeginsAgainAfterARestartWithTheBonusLetterAlreadyPaid) {
+    next("menu");
+    tapLight("post");
+    tapLight("post_read_message");
+    player.tapKey("continue");
+    player.restart();
+    world.wait(10s);
+
+    ASSERT_EQ(step(), 1);
+    next("menu");
+    tapLight("post");
+    tapLight("post_read_message");
+    EXPECT_EQ(player.coins(), 300);
+    home();
+    EXPECT_TRUE(player.seesKey("tour_coins"));
+    next("menu");
+    tapLight("shop");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TourTest,
                          testing::Values(PixelSize{640, 960}, PixelSize{768, 1024}, PixelSize{1080, 1920}));
 
