@@ -33,8 +33,8 @@ constexpr double kMarks[] = {750, 550, 350};
 constexpr const char* kMarkLabels[] = {"500", "1500", "6500"};
 constexpr Size kTube{63, 610};
 constexpr double kMaskCentre = 520;
-constexpr double kGaugeCaptionY = 975;
-constexpr double kTicketViewRuleY = 1050;
+constexpr double kGaugeCaptionY = 135;
+constexpr double kTicketViewRuleY = 975;
 
 constexpr Point kPodium{kCenterX, 345};
 constexpr Size kPodiumSize{617, 198};
@@ -150,9 +150,9 @@ private:
         gaugeHolder_ = &view.addGroup({kGaugeX, kMaskCentre});
         gauge_ = &gaugeHolder_->addImage("images/lotereya-term-full", kTube);
         showGauge(kEmptyGauge);
-        view.addText(tr("number_of_participiants"), serifBold(18).wrapped(150).within(150, 50),
+        view.addText(tr("number_of_participiants"), serifBold(18).wrapped(150).within(150, 44),
                      {kGaugeX, kGaugeCaptionY});
-        users_ = &view.addText("", serifBold(28).cutTo(150), {kGaugeX, kGaugeCaptionY + 40});
+        users_ = &view.addText("", serifBold(26).cutTo(150), {kGaugeX, kGaugeCaptionY + 42});
         addRule(view, {kCenterX, kTicketViewRuleY});
     }
 

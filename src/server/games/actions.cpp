@@ -76,7 +76,7 @@ Json ticketEntries(const World& world, std::int64_t contest, std::optional<Accou
 /// A player with a reward still to take from an earlier draw is shown that draw first.
 Reply initContest(Call& call) {
     const auto player = playerOf(call);
-    const auto latest = required(latestContest(call), "contest_id");
+    const Contest latest = currentContest(call);
     if (player)
         if (const auto unpaid = call.db.one<std::int64_t>(
                 "SELECT min(contest) FROM contest_tickets WHERE player = ? AND reward > 0 AND NOT taken "

@@ -56,10 +56,11 @@ void draw(World& world, const Contest& contest) {
     announceToAll(world, kLotteryEnded);
 }
 
+/// Contests begin with the first visit to the lottery, and then follow one another.
 void settleContests(World& world) {
     const auto latest = latestContest(world);
     if (!latest)
-        return openContest(world);
+        return;
     if (!latest->drawn && latest->ends <= world.now)
         draw(world, *latest);
     if (latest->next <= world.now)
@@ -86,6 +87,13 @@ std::optional<Contest> findContest(const World& world, std::int64_t id) {
 std::optional<Contest> latestContest(const World& world) {
     return world.db.one<Contest>(
         "SELECT id, starts, ends, next, drawn FROM contests ORDER BY id DESC LIMIT 1");
+}
+
+Contest currentContest(World& world) {
+    if (const auto latest = latestContest(world))
+        return *latest;
+    openContest(world);
+    return latestContest(world).value();
 }
 
 void addContests(Router& router) {

@@ -38,5 +38,7 @@ void addContests(Router& router);
 
 std::optional<Contest> findContest(const World& world, std::int64_t id);
 std::optional<Contest> latestContest(const World& world);
+/// The latest contest, which the first visit to the lottery opens.
+Contest currentContest(World& world);
 
 } // namespace quimbrell::server
