@@ -33,7 +33,7 @@ constexpr double kMarks[] = {750, 550, 350};
 constexpr const char* kMarkLabels[] = {"500", "1500", "6500"};
 constexpr Size kTube{63, 610};
 constexpr double kMaskCentre = 520;
-constexpr double kGaugeCaptionY = 135;
+constexpr double kGaugeCaptionY = 150;
 constexpr double kTicketViewRuleY = 975;
 
 constexpr Point kPodium{kCenterX, 345};
@@ -150,9 +150,8 @@ private:
         gaugeHolder_ = &view.addGroup({kGaugeX, kMaskCentre});
         gauge_ = &gaugeHolder_->addImage("images/lotereya-term-full", kTube);
         showGauge(kEmptyGauge);
-        view.addText(tr("number_of_participiants"), serifBold(18).wrapped(150).within(150, 44),
-                     {kGaugeX, kGaugeCaptionY});
-        users_ = &view.addText("", serifBold(26).cutTo(150), {kGaugeX, kGaugeCaptionY + 42});
+        view.addText(tr("number_of_participiants"), serifBold(18).cutTo(150), {kGaugeX, kGaugeCaptionY});
+        users_ = &view.addText("", serifBold(26).cutTo(150), {kGaugeX, kGaugeCaptionY + 32});
         addRule(view, {kCenterX, kTicketViewRuleY});
     }
 
