@@ -80,6 +80,12 @@ public:
         tick();
     }
 
+    /// The warning of the last seconds ends with the screen.
+    ~SafeScreen() override {
+        if (warned_)
+            game.sounds.stop();
+    }
+
 private:
     void buildLayer() {
         layer_.addImage("images/safe", kSafeSize, kSafePicture);
@@ -147,8 +153,10 @@ private:
         colon_->setVisible(step.colon);
         if (step.timeUp)
             return timeUp();
-        if (step.warn)
+        if (step.warn) {
             game.sounds.play(Sound::timer);
+            warned_ = true;
+        }
         layer_.after(SafeClock::kStep, [this] { tick(); });
     }
 
@@ -265,6 +273,7 @@ private:
     SafeClock clock_;
     bool opening_ = false;
     bool swinging_ = false;
+    bool warned_ = false;
 
     Group& layer_;
     Group& windows_;

@@ -51,6 +51,12 @@ public:
         start_->actingOnPress();
     }
 
+    /// A shuffle cut short does not go on sounding.
+    ~ShellGameScreen() override {
+        if (shuffleSound_)
+            game.sounds.stop(shuffleSound_);
+    }
+
 private:
     static Point lifted(Point place) { return place - Point(0, kCardLift); }
 
@@ -60,16 +66,16 @@ private:
         faceUp_->setVisible(false);
         for (StampView* card : cards_)
             card->setVisible(true);
-        const Sounds::Channel channel = game.sounds.play(Sound::shuffle);
+        shuffleSound_ = game.sounds.play(Sound::shuffle);
 
         const Rect screen = area();
         const int right = static_cast<int>(screen.width - kShuffleRightMargin);
         const int bottom = static_cast<int>(screen.height - kShuffleBottomMargin);
         for (int pass = 1; pass <= rules_.passes; ++pass)
-            content.after(passStart(rules_, pass), [this, pass, right, bottom, channel] {
+            content.after(passStart(rules_, pass), [this, pass, right, bottom] {
                 const bool last = pass == rules_.passes;
-                if (last)
-                    game.sounds.stop(channel);
+                if (last && shuffleSound_)
+                    game.sounds.stop(std::exchange(shuffleSound_, std::nullopt));
                 std::vector<Point> free(cardPlaces(rules_.cards).begin(), cardPlaces(rules_.cards).end());
                 for (StampView* card : cards_) {
                     Point to{static_cast<double>(game.random.between(static_cast<int>(kShuffleLeft), right)),
@@ -135,6 +141,7 @@ private:
     Text* instruction_ = nullptr;
     Button* start_ = nullptr;
     bool reacting_ = false;
+    Sounds::Channel shuffleSound_;
 };
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "games/model.h"
+#include "games/puzzle.h"
 #include "games/safe.h"
 #include "rules/stamp_uid.h"
+#include "shell/stamps/stamp_view.h"
 #include "tools/gallery/scripts.h"
+
+#include <deque>
 
 namespace quimbrell::gallery {
 namespace {
@@ -44,6 +48,34 @@ void tapWrongAnswer(Player& player) {
         for (const VisibleObject& object : visibleObjects(player.stage()))
             if (object.text && *object.text != right && button.bounds.contains(object.bounds.center()))
                 return player.tap(button.bounds.center());
+}
+
+/// The cells to touch, in order, that bring a 3 by 3 board home.
+std::vector<int> solve(const games::Board& start) {
+    const auto key = [](const games::Board& board) {
+        std::string text;
+        for (int cell = 0; cell < 9; ++cell)
+            text += static_cast<char>('a' + board.pieceAt(cell));
+        return text;
+    };
+    std::map<std::string, std::pair<std::string, int>> cameFrom{{key(start), {"", -1}}};
+    std::deque<games::Board> queue{start};
+    while (!queue.empty()) {
+        const games::Board board = queue.front();
+        queue.pop_front();
+        if (board.solved()) {
+            std::vector<int> moves;
+            for (std::string at = key(board); cameFrom.at(at).second >= 0; at = cameFrom.at(at).first)
+                moves.insert(moves.begin(), cameFrom.at(at).second);
+            return moves;
+        }
+        for (int cell = 0; cell < 9; ++cell) {
+            games::Board next = board;
+            if (next.move(cell) && cameFrom.emplace(key(next), std::pair(key(board), cell)).second)
+                queue.push_back(next);
+        }
+    }
+    return {};
 }
 
 void hub(Studio& studio) {
@@ -107,19 +139,32 @@ void quiz(Studio& studio) {
     shot(studio, "quiz-lose", 1500ms);
 }
 
+bool spinsAgain(Player& hero) {
+    const auto label = hero.withText(hero.tr("wheel_rotate"));
+    return !label.empty() && label.at(0).alpha > 0.99;
+}
+
 void wheel(Studio& studio) {
     Player& hero = studio.hero;
     hero.open("wheel");
     shot(studio, "wheel");
-    hero.tapKey("wheel_rotate");
-    shot(studio, "wheel-turning", 2s);
-    for (int spin = 0; spin < 4; ++spin) {
-        studio.world.wait(9s);
-        if (!hero.seesKey("wheel_rotate") || hero.withText(hero.tr("wheel_rotate")).at(0).alpha < 0.9)
-            break;
+    bool coins = false, copy = false;
+    for (int visit = 0; visit < 30 && !(coins && copy); ++visit) {
+        hero.open("wheel");
         hero.tapKey("wheel_rotate");
+        if (visit == 0)
+            shot(studio, "wheel-turning", 2s);
+        do {
+            studio.world.wait(9s);
+            if (spinsAgain(hero))
+                hero.tapKey("wheel_rotate");
+        } while (!hero.seesPicture("service-window1") && !hero.seesPicture("service-window2"));
+        studio.world.wait(1500ms);
+        const bool won = hero.seesPicture("service-window2");
+        if (won ? std::exchange(copy, true) : std::exchange(coins, true))
+            continue;
+        studio.shot(won ? "wheel-copy" : "wheel-coins");
     }
-    shot(studio, "wheel-result", 1500ms);
 }
 
 void safe(Studio& studio) {
@@ -157,6 +202,20 @@ void safe(Studio& studio) {
 
 void puzzle(Studio& studio) {
     Player& hero = studio.hero;
+    Random copy = hero.random;
+    const games::Board board = games::Board::deal(3, copy);
+    hero.open("pyatn", {{"difficulty", 1}});
+    const Point centre = hero.stage().area().center();
+    const Size cell{kStampFrame.height * 0.33, kStampFrame.width * 0.33};
+    const std::vector<int> moves = solve(board);
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        if (i + 1 == moves.size())
+            shot(studio, "puzzle-almost");
+        hero.tap(centre + Point((moves[i] % 3 - 1) * cell.width, (moves[i] / 3 - 1) * cell.height));
+        studio.world.wait(150ms);
+    }
+    shot(studio, "puzzle-solved", 1s);
+    shot(studio, "puzzle-win", 1500ms);
     for (const int level : {1, 2, 3}) {
         hero.open("pyatn", {{"difficulty", level}});
         shot(studio, concat("puzzle-", level));
@@ -176,6 +235,11 @@ void lottery(Studio& studio) {
     hero.tapPicture("lotereya-add-ticket");
     shot(studio, "lottery-confirm");
     hero.tapKey("YES");
+    shot(studio, "lottery-ticket-bought");
+    for (int ticket = 0; ticket < 2; ++ticket) {
+        hero.tapPicture("lotereya-add-ticket");
+        hero.tapKey("YES");
+    }
     for (Player* player : {&rival, &third})
         for (int ticket = 0; ticket < 3; ++ticket) {
             player->open("lottery");
@@ -183,10 +247,22 @@ void lottery(Studio& studio) {
             player->tapKey("YES");
         }
     hero.open("lottery");
-    shot(studio, "lottery-ticket-bought");
+    shot(studio, "lottery-three-tickets");
     studio.world.jump(std::chrono::seconds(8 * kDay - 3600));
     hero.open("lottery");
     shot(studio, "lottery-results");
+    hero.network.fates["getContestResults"] = Fate::reply(
+        R"({"response":"ok","tickets_total":1480,"tickets_count_with_reward":299,"winner_1_place_login":"Player #4",)"
+        R"("winner_1_place_reward":22200,"winner_2_place_login":"Bartholomew Finch","winner_2_place_reward":7400,)"
+        R"("winner_3_place_login":"Olivia","winner_3_place_reward":7400,"next_contest_date":"2026-06-23 14:00:00",)"
+        R"("my_tickets":[[1204,1,7400],[1388,0,40],[1391,0,0]]})");
+    hero.network.fates["takeReward"] = Fate::reply(
+        R"({"response":"ok","taken_reward":7400,"my_tickets":[[1204,0,7400],[1388,0,40],[1391,0,0]]})");
+    hero.open("lottery");
+    shot(studio, "lottery-reward");
+    hero.tapPicture("lotereya-green-button");
+    shot(studio, "lottery-reward-taken");
+    hero.network.fates.clear();
 }
 
 } // namespace
