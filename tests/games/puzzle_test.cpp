@@ -2,34 +2,60 @@
 #include "shell/stamps/stamp_view.h"
 #include "tests/games/games_fixture.h"
 
-#include <deque>
+#include <queue>
 
 namespace quimbrell::games {
 namespace {
 
-/// The cells to touch, in order, that bring a small board home.
+std::string keyOf(const Board& board) {
+    std::string key;
+    for (int cell = 0; cell < board.side() * board.side(); ++cell)
+        key += static_cast<char>('a' + board.pieceAt(cell));
+    return key;
+}
+
+/// How far every piece but the blank lies from home, in moves.
+int distance(const Board& board) {
+    int total = 0;
+    for (int cell = 0; cell < board.side() * board.side(); ++cell) {
+        const int piece = board.pieceAt(cell);
+        if (piece != board.blank())
+            total += std::abs(cell / board.side() - piece / board.side()) +
+                     std::abs(cell % board.side() - piece % board.side());
+    }
+    return total;
+}
+
+/// The cells to touch, in order, that bring a board home: a greedy search, which finds a long way quickly.
 std::vector<int> solve(const Board& start) {
-    const auto key = [](const Board& board) {
-        std::string text;
-        for (int cell = 0; cell < board.side() * board.side(); ++cell)
-            text += static_cast<char>('a' + board.pieceAt(cell));
-        return text;
+    struct Step {
+        int priority;
+        std::string key;
     };
-    std::map<std::string, std::pair<std::string, int>> cameFrom{{key(start), {"", -1}}};
-    std::deque<Board> queue{start};
-    while (!queue.empty()) {
-        const Board board = queue.front();
-        queue.pop_front();
+    const auto later = [](const Step& a, const Step& b) { return a.priority > b.priority; };
+    std::priority_queue<Step, std::vector<Step>, decltype(later)> open(later);
+    std::map<std::string, std::pair<std::string, int>> cameFrom{{keyOf(start), {"", -1}}};
+    std::map<std::string, Board> boards{{keyOf(start), start}};
+    std::map<std::string, int> depth{{keyOf(start), 0}};
+    open.push({distance(start), keyOf(start)});
+    while (!open.empty()) {
+        const std::string at = open.top().key;
+        open.pop();
+        const Board board = boards.at(at);
         if (board.solved()) {
             std::vector<int> moves;
-            for (std::string at = key(board); cameFrom.at(at).second >= 0; at = cameFrom.at(at).first)
-                moves.insert(moves.begin(), cameFrom.at(at).second);
+            for (std::string step = at; cameFrom.at(step).second >= 0; step = cameFrom.at(step).first)
+                moves.insert(moves.begin(), cameFrom.at(step).second);
             return moves;
         }
         for (int cell = 0; cell < board.side() * board.side(); ++cell) {
             Board next = board;
-            if (next.move(cell) && cameFrom.emplace(key(next), std::pair(key(board), cell)).second)
-                queue.push_back(next);
+            if (!next.move(cell) || !cameFrom.emplace(keyOf(next), std::pair(at, cell)).second)
+                continue;
+            const int steps = depth.at(at) + 1;
+            depth.emplace(keyOf(next), steps);
+            boards.emplace(keyOf(next), next);
+            open.push({steps / 4 + 3 * distance(next), keyOf(next)});
         }
     }
     return {};
@@ -59,33 +85,38 @@ protected:
     UnixTime entered = 0;
 };
 
-TEST_F(PuzzleTest, PuttingThePictureTogetherInTimeWinsItsStamp) {
-    const Coins coins = hero.coins();
-    const auto before = collection();
-    const std::size_t noticed = notices();
-    const Board board = open(1);
-    EXPECT_TRUE(playedAt(kPuzzle, entered));
-    const std::vector<int> moves = solve(board);
-    ASSERT_FALSE(moves.empty());
-    for (const int move : moves) {
-        hero.tap(cell(1, move));
-        world.wait(100ms);
+TEST_F(PuzzleTest, PuttingThePictureTogetherInTimeWinsItsStampAtEveryDifficulty) {
+    for (const int difficulty : {1, 2, 3}) {
+        const Coins coins = hero.coins();
+        const auto before = collection();
+        const std::size_t noticed = notices();
+        const Board board = open(difficulty);
+        EXPECT_TRUE(playedAt(kPuzzle, entered));
+        const std::vector<int> moves = solve(board);
+        ASSERT_FALSE(moves.empty());
+        ASSERT_LT(moves.size() * 100ms, std::chrono::seconds(puzzleRules(difficulty).seconds));
+        for (const int move : moves) {
+            hero.tap(cell(difficulty, move));
+            world.wait(100ms);
+        }
+        EXPECT_FALSE(hero.seesPicture("service-window2"));
+        world.wait(2000ms);
+        ASSERT_TRUE(hero.seesPicture("service-window2"));
+        EXPECT_EQ(hero.coins(), coins + prizeFor(difficulty).coins);
+        const auto copy = gained(before);
+        ASSERT_TRUE(copy);
+        const Stamp* const stamp = stampOf(*copy);
+        EXPECT_EQ(stamp->type, prizeFor(difficulty).stampType);
+        EXPECT_TRUE(stamp->orientation == 2 || stamp->orientation == 4);
+        EXPECT_NE(stamp->chance, 3);
+        EXPECT_EQ(notices(), noticed + 1);
+        EXPECT_TRUE(playedWithin(kPuzzle, entered, hero.game().now()));
+        world.wait(10min);
+        EXPECT_TRUE(hero.seesPicture("service-window2")) << "a solve stops the clock";
+        EXPECT_FALSE(hero.sees("Проиграл"));
+        hero.tap("ОК");
+        EXPECT_EQ(hero.scene(), "menu");
     }
-    EXPECT_FALSE(hero.seesPicture("service-window2"));
-    world.wait(2000ms);
-    ASSERT_TRUE(hero.seesPicture("service-window2"));
-    EXPECT_EQ(hero.coins(), coins + 35);
-    const auto copy = gained(before);
-    ASSERT_TRUE(copy);
-    const Stamp* const stamp = stampOf(*copy);
-    EXPECT_EQ(stamp->type, kRegular);
-    EXPECT_TRUE(stamp->orientation == 2 || stamp->orientation == 4);
-    EXPECT_EQ(notices(), noticed + 1);
-    world.wait(10min);
-    EXPECT_TRUE(hero.seesPicture("service-window2")) << "a solve stops the clock";
-    EXPECT_FALSE(hero.sees("Проиграл"));
-    hero.tap("ОК");
-    EXPECT_EQ(hero.scene(), "menu");
 }
 
 TEST_F(PuzzleTest, TheTimeRunsOutAtEveryDifficultyAndTheLastStepOutlastsTheScreen) {
