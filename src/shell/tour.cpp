@@ -102,6 +102,16 @@ void Tour::askCancel() {
     window.addButton(window.tr("continue"), {115, 60});
 }
 
+void Tour::passOver(const std::string& page) {
+    int& step = shell_.game.state.tutorial_active_step;
+    const int last = static_cast<int>(std::ssize(tutorial_steps_desc_));
+    if (!shell_.game.state.tutorial_active || step >= last)
+        return;
+    do
+        ++step;
+    while (step < last && tutorial_steps_desc_[step - 1].page != page);
+}
+
 void Tour::hide() {
     shell_.tutorialLayer.clear();
     highlight_.reset();

@@ -35,6 +35,9 @@ public:
     void end();
     /// Removes the step that is shown, as a screen does that will show its step later.
     void hide();
+    /// For a step whose control cannot be used now: moves the tour on to the next step on `page`, or to
+    /// the last step when there is none, so that the player is never left without one.
+    void passOver(const std::string& page);
 
     /// The rectangle that the shown step lights up, if it is a highlight step.
     std::optional<Rect> highlight() const { return highlight_; }

@@ -1,3 +1,4 @@
+#include "games/model.h"
 #include "tests/support/game_test.h"
 
 namespace quimbrell {
@@ -34,6 +35,24 @@ protected:
     void home() {
         player.tapPicture("images/homebtn");
         world.wait(1s);
+    }
+
+    /// Picks the easiest level in the window that a step lit up, unless the tap on the light already did;
+    /// then leaves the game at once, which is one of the ways in which a game ends.
+    void tryGame(const std::string& scene) {
+        const auto light = player.shell().tour.highlight();
+        ASSERT_TRUE(light) << "no highlight at step " << step();
+        const int before = step();
+        player.tap(light->center());
+        EXPECT_EQ(step(), before + 1);
+        if (player.scene() != scene)
+            player.tapKey("novice");
+        world.wait(1s);
+        EXPECT_EQ(player.scene(), scene);
+        player.back();
+        world.wait(1s);
+        if (player.scene() != "menu")
+            home();
     }
 
     /// A copy that the packet brought.
@@ -104,6 +123,42 @@ TEST_P(TourTest, LeadsANewPlayerFromTheFirstLetterToTheLastGame) {
     world.wait(1s);
     EXPECT_TRUE(player.seesKey("tour_listed"));
     next("menu");
+
+    tapLight("choose_game");
+    tapLight("choose_game");
+    tryGame("ugadayka");
+    tapLight("choose_game");
+    tapLight("choose_game");
+    tryGame("millionaire");
+    tapLight("choose_game");
+    tapLight("choose_game");
+    player.tapKey("novice");
+    world.wait(1s);
+    EXPECT_EQ(player.scene(), "safe");
+    player.back();
+    world.wait(1s);
+    if (player.scene() != "menu")
+        home();
+
+    EXPECT_TRUE(player.seesKey("tour_end"));
+    player.tapKey("next");
+    EXPECT_FALSE(player.game().state.tutorial_active);
+    player.restart();
+    world.wait(10s);
+    EXPECT_FALSE(player.game().state.tutorial_active);
+}
+
+TEST_P(TourTest, PassesOverGamesThatAreStillLocked) {
+    player.act([](Game& game) {
+        game.state.tutorial_active_step = 19;
+        for (const games::GameKind& kind : games::kAllGames)
+            games::stampCooldown(game, kind);
+    });
+    player.open("choose_game");
+    world.wait(1s);
+    EXPECT_FALSE(player.shell().tour.highlight());
+    home();
+    EXPECT_TRUE(player.seesKey("tour_end"));
 }
 
 TEST_P(TourTest, BeginsAgainAfterARestartWithTheBonusLetterAlreadyPaid) {

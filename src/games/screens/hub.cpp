@@ -90,6 +90,7 @@ public:
         for (std::size_t i = 0; i < std::size(kTiles); ++i)
             addTile(kTiles[i], {(i % 2 ? 1 : -1) * kColumnOffset, kRowY[i / 2]});
 
+        passOverLockedGames();
         for (const auto& [step, tile] : kTourSteps)
             if (game.state.tutorial_active_step == step)
                 tourRect_ = buttons_[static_cast<std::size_t>(tile)]->stageBounds();
@@ -99,6 +100,19 @@ public:
     }
 
 private:
+    /// A tour that has begun again may point at a game that is still locked, whose button does nothing.
+    void passOverLockedGames() {
+        for (bool passed = true; passed;) {
+            passed = false;
+            for (const auto& [step, tile] : kTourSteps)
+                if (game.state.tutorial_active_step == step &&
+                    remainingTime(lastPlayed(game, kTiles[tile].kind), game.now()) >= 1) {
+                    shell.tour.passOver(name);
+                    passed = true;
+                }
+        }
+    }
+
     void addTile(const Tile& tile, Point row) {
         window_->addText(tr(tile.title), serifBold(26).embossed().cutTo(250),
                          row + Point(0, kTileTitleFromRow));
