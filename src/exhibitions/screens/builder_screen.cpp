@@ -38,7 +38,8 @@ public:
           page_(std::clamp(params.integer("album_page", 1), 1, pages_)),
           stampsarray_(slotsFrom("stampsarray")), used_stamps_(slotsFrom("used_stamps")),
           grid_(content.addGroup()), arrows_(controls.add<PageArrows>(shell, area().height / 2)) {
-        for (int row = 0; row < rows_; ++row)
+        const int onPage = std::min(limit_ - (page_ - 1) * kColumns * rows_, kColumns * rows_);
+        for (int row = 0; row < std::max(1, (onPage + kColumns - 1) / kColumns); ++row)
             background
                 .addImage("images/stampline", kShelf,
                           {kCenterX, standOf(row) + kShelf.height / 2 - kShelfStand})

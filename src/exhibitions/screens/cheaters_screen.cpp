@@ -19,14 +19,14 @@ constexpr double kLeftColumn = 34;
 constexpr double kRightColumn = 414;
 constexpr double kDescription = 530;
 constexpr double kShelf = 590;
-constexpr Point kClaimAmount{730, 640};
+constexpr Point kClaimAmount{730, 672};
 constexpr InputLook kNickLook{.plate = "images/input-nick", .size = {320, 56}};
 constexpr InputLook kMessageLook{
     .plate = "images/input-message", .size = {320, 170}, .lines = TextField::Lines::Many, .text = serif(20)};
-constexpr Point kNick{204, 690};
-constexpr Point kMessage{204, 820};
-constexpr Point kExplanation{574, 730};
-constexpr Point kSend{574, 860};
+constexpr Point kNick{204, 712};
+constexpr Point kMessage{204, 842};
+constexpr Point kExplanation{574, 752};
+constexpr Point kSend{574, 882};
 
 class CheatersScreen : public Screen {
 public:

@@ -24,8 +24,9 @@ constexpr Size kPlate{292, 347};
 constexpr double kCellHeight = 480;
 constexpr double kColumnOffset = 178;
 constexpr double kNameAbove = 20;
-constexpr double kVotesBelow = 22;
-constexpr double kThumbsBelow = 72;
+/// The votes stand in the plate's label, at its foot.
+constexpr double kVotesAboveFoot = 34;
+constexpr double kThumbsBelow = 40;
 constexpr Point kClip{118, -150};
 constexpr Point kBadge{-112, -128};
 constexpr Size kBadgeSize{70, 85};
@@ -35,9 +36,9 @@ struct Place {
     Size box;
 };
 constexpr std::array<Place, 3> kPortrait = {
-    Place{{-62, 6}, {140, 200}}, {{82, -62}, {96, 120}}, {{82, 76}, {96, 120}}};
+    Place{{-62, -14}, {140, 196}}, {{82, -80}, {96, 112}}, {{82, 50}, {96, 112}}};
 constexpr std::array<Place, 3> kLandscape = {
-    Place{{0, -60}, {236, 160}}, {{-64, 84}, {112, 90}}, {{64, 84}, {112, 90}}};
+    Place{{0, -78}, {236, 150}}, {{-64, 60}, {112, 80}}, {{64, 60}, {112, 80}}};
 
 constexpr InputLook kSearchLook{.plate = "images/search", .size = {579, 76}, .reserved = 164};
 constexpr Point kSearchBar{kCenterX, 105};
@@ -161,8 +162,8 @@ private:
         cell.addText(game.purify_name(entry.login), serifBold(22).cutTo(kPlate.width - 40),
                      {-kPlate.width / 2 + 34, plateTop - kNameAbove}, Anchor::Left);
         const double plateBottom = plateTop + kPlate.height;
-        cell.addText(votesText(game.translation_main, entry.votes), serifBold(22).cutTo(kPlate.width),
-                     {0, plateBottom + kVotesBelow});
+        cell.addText(votesText(game.translation_main, entry.votes), serifBold(22).cutTo(kPlate.width - 60),
+                     {0, plateBottom - kVotesAboveFoot});
         auto& buttons = cell.add<VoteButtons>(shell, entry.voted, [this, index, user = entry.user](bool up) {
             submitVote(game,
                        {.up = up,

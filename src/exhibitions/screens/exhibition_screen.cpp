@@ -30,7 +30,7 @@ constexpr double kGaugeX = 660;
 constexpr double kGaugeTop = 150;
 constexpr Size kBoard{120, 700};
 constexpr Size kTube{63, 610};
-constexpr double kTubeTop = 70;
+constexpr double kTubeTop = 92;
 constexpr double kScaleHeight = 545;
 constexpr std::array<int, 3> kMarks = {200, 1500, 2800};
 constexpr Size kMark{100, 4};
@@ -93,8 +93,8 @@ private:
                                         {kBoard.width, kBoard.height * scaleY()});
         background.addImage("images/lotereya-term-bg", board.size(), board.center());
         content.addText(tr("number_of_participiants"), serifBold(15).wrapped(110).within(110, 44),
-                        {kGaugeX, board.top + 28});
-        participants_ = &content.addText("", serifBold(24).cutTo(110), {kGaugeX, board.top + 62});
+                        {kGaugeX, board.top + 26});
+        participants_ = &content.addText("", serifBold(24).cutTo(110), {kGaugeX, board.top + 58});
 
         tube_ = &content.addGroup({kGaugeX - kTube.width / 2, board.top + kTubeTop * scaleY()});
         tube_->setScale(1, scaleY());

@@ -30,7 +30,7 @@ public:
         addTitle(background, tr("rating"));
         addShelf(background, {kCenterX, stand_});
         background.addImage("images/lotereya-podium", kPodium, {kCenterX, stand_ - kPodium.height / 2});
-        const double heading = stand_ + 80;
+        const double heading = stand_ + 100;
         background.addText(tr("partner_leaders"), serifBold(26).embossed().within(600), {kCenterX, heading});
         addRule(background, {kCenterX, heading + 24});
         background.addRect({kCenterX, heading + 34, 1, kRowHeight * 6}, {.fill = kFadedInk.withAlpha(0.3)});
@@ -56,7 +56,7 @@ private:
         if (found != leaders.fields.end()) {
             const std::int64_t days = parseInteger(found->second).value_or(0);
             content.addText(concat(tr("partner_date"), " ", days, " ", game.translation_main.daysWord(days)),
-                            serifBold(20).colored(kLightGold).cutTo(600), {kCenterX, stand_ + 24});
+                            serifBold(22).cutTo(600), {kCenterX, stand_ + 62});
         }
         std::optional<Point> claimAt;
         const auto redemption = leaders.objects.find("redemption");
@@ -84,7 +84,7 @@ private:
             return concat(row.row.value("invites"), "/", row.row.value("repost"),
                           row.row.id == "4" ? "*" : "");
         };
-        const double top = stand_ + 114;
+        const double top = stand_ + 134;
         addLeaderColumn(shell, content, {kLeftColumn, top}, look,
                         {{slots.begin(), slots.begin() + 6}, figure});
         addLeaderColumn(shell, content, {kRightColumn, top}, look,

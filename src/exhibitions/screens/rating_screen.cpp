@@ -112,9 +112,14 @@ private:
                                   concat(tr("points"), " ", row->second.value("foils")));
                 }
             const double rowsTop = kGlobalHeading + 40;
-            addLeaderColumn(shell, page_, {10, rowsTop}, look, rowsOf(global->second, 4, 10, true));
-            addLeaderColumn(shell, page_, {kMiddle + kColumnGap / 2, rowsTop}, look,
-                            rowsOf(global->second, 11, kGlobalRows, true));
+            // One mark runs through both columns: a player listed at the left keeps the last place for its
+            // holder.
+            ColumnRows left = rowsOf(global->second, 4, kGlobalRows, true);
+            ColumnRows right = left;
+            left.slots.resize(7);
+            right.slots.erase(right.slots.begin(), right.slots.begin() + 7);
+            addLeaderColumn(shell, page_, {10, rowsTop}, look, left);
+            addLeaderColumn(shell, page_, {kMiddle + kColumnGap / 2, rowsTop}, look, right);
         }
         for (std::size_t index = 0; index < kTables.size(); ++index) {
             const auto table = leaders.tables.find(kTables[index].key);

@@ -92,6 +92,7 @@ private:
     }
 
     void showPrize(const Prize& prize) {
+        updateBar();
         game.sounds.play(Sound::coins);
         Window& window = modal.add<Window>(shell, kTallWindow);
         window.addLine(tr("you_got"), -250, serifBold(28));
