@@ -21,8 +21,10 @@ constexpr Size kCupShadow{130, 20};
 constexpr double kNameAboveCup = 12;
 constexpr double kGlobalHeading = 640;
 constexpr double kRowHeight = 34;
-constexpr double kColumnWidth = 320;
-constexpr double kColumnGap = 30;
+/// The columns keep clear of the curtain's drapes, which hang over the view's edges.
+constexpr double kColumnWidth = 290;
+constexpr double kLeftColumn = 28;
+constexpr double kRightColumn = kViewWidth / 2 + 12;
 constexpr double kLevelHeight = 340;
 constexpr int kGlobalRows = 17;
 constexpr int kTableRows = 7;
@@ -118,14 +120,14 @@ private:
             ColumnRows right = left;
             left.slots.resize(7);
             right.slots.erase(right.slots.begin(), right.slots.begin() + 7);
-            addLeaderColumn(shell, page_, {10, rowsTop}, look, left);
-            addLeaderColumn(shell, page_, {kMiddle + kColumnGap / 2, rowsTop}, look, right);
+            addLeaderColumn(shell, page_, {kLeftColumn, rowsTop}, look, left);
+            addLeaderColumn(shell, page_, {kRightColumn, rowsTop}, look, right);
         }
         for (std::size_t index = 0; index < kTables.size(); ++index) {
             const auto table = leaders.tables.find(kTables[index].key);
             if (table == leaders.tables.end())
                 continue;
-            const double left = index % 2 == 0 ? 10 : kMiddle + kColumnGap / 2;
+            const double left = index % 2 == 0 ? kLeftColumn : kRightColumn;
             addLeaderColumn(shell, page_, {left, levelTop(index / 2) + 56}, look,
                             rowsOf(table->second, 1, kTableRows, false));
         }

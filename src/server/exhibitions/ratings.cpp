@@ -148,8 +148,9 @@ Reply foilRating(Call& call) {
 /// At the turn of each week the leader of the foil rating gets a cup.
 void crownFoilLeader(World& world) {
     const std::int64_t week = weekStart(world.now) / kWeek;
-    if (world.db.run("INSERT OR IGNORE INTO foil_leader_weeks VALUES (?)", week) == 0)
+    if (world.db.number("SELECT count(*) FROM foil_leader_weeks WHERE week = ?", week) > 0)
         return;
+    world.db.run("INSERT INTO foil_leader_weeks VALUES (?)", week);
     for (const Standing& leader : leadersOf(world, "rating", 1))
         award(world, leader.user,
               {.event_type = TrophyEvent::FoilRating,
