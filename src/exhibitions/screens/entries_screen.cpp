@@ -74,7 +74,9 @@ public:
 
 private:
     /// The row of plates has the height of the view, and shrinks to it on short screens.
-    double scale() const { return std::min(1.0, (area().height - kListTop) / (2 * kCellHeight)); }
+    double scale() const { return std::min(1.0, rowPitch() / kCellHeight); }
+    /// The two rows share the height of the view.
+    double rowPitch() const { return (area().height - kListTop) / 2; }
 
     void addSearchBar() {
         auto& input = background.add<InputField>(kSearchLook, kSearchBar, tr("search_users"));
@@ -139,7 +141,7 @@ private:
         const std::size_t slot = index % kPerPage;
         const double column = slot < 2 ? kColumnOffset : -kColumnOffset;
         const double row = slot % 2 == 0 ? 0.5 : 1.5;
-        return {page * kScreenWidth + kCenterX + column * scale(), row * kCellHeight * scale()};
+        return {page * kScreenWidth + kCenterX + column * scale(), row * rowPitch()};
     }
 
     void addPlate(std::size_t index) {

@@ -128,7 +128,7 @@ private:
 
         leaders_ = &content.addGroup({kLeadersX, y(kBoxesY)});
         background.addImage("images/lotereya-mesta-bg", kLeadersBox, leaders_->position());
-        leadersTitle_ = &leaders_->addText(tr("vote_leaders"), serifBold(20).within(220), {0, -95});
+        leadersTitle_ = &leaders_->addText(tr("vote_leaders"), serifBold(20).within(196), {0, -95});
         leaders_->addText(tr("participant"), serif(15).within(110), {-110, -62}, Anchor::Left);
         leaders_->addText(tr("votes_caps"), serif(15).within(90), {110, -62}, Anchor::Right);
     }
