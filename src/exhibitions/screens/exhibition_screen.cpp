@@ -8,7 +8,7 @@
 namespace quimbrell::exhibitions {
 namespace {
 
-constexpr double kLeftMiddle = 262;
+constexpr double kLeftMiddle = 290;
 constexpr Size kKindPlate{471, 104};
 constexpr double kKindY = 205;
 constexpr Size kIron{44, 44};
@@ -21,12 +21,12 @@ constexpr double kPrizePitch = 160;
 constexpr Size kTimeBox{224, 251};
 constexpr Size kLeadersBox{240, 251};
 constexpr double kBoxesY = 720;
-constexpr double kTimeX = 140;
-constexpr double kLeadersX = 393;
+constexpr double kTimeX = 168;
+constexpr double kLeadersX = 421;
 constexpr double kLeaderRow = 20;
 constexpr double kTourLift = 18;
 
-constexpr double kGaugeX = 660;
+constexpr double kGaugeX = 674;
 constexpr double kGaugeTop = 150;
 constexpr Size kBoard{120, 700};
 constexpr Size kTube{63, 610};
@@ -36,11 +36,23 @@ constexpr std::array<int, 3> kMarks = {200, 1500, 2800};
 constexpr Size kMark{100, 4};
 constexpr int kHalfFull = 50;
 
+constexpr double kBoardTop = 150;
+constexpr double kBoardBottom = 870;
+constexpr double kBoardMargin = 20;
+/// What a spread board leaves free above the footer.
+constexpr double kSpreadMargin = 50;
+
 constexpr Millis kResultDelay = 300ms;
 
 class ExhibitionScreen : public Screen {
 public:
-    explicit ExhibitionScreen(Shell& shell) : Screen(shell, {.titleKey = "exhibition"}) {
+    explicit ExhibitionScreen(Shell& shell)
+        : Screen(shell, {.titleKey = "exhibition"}), board_(content.addGroup()) {
+        // On the shortest screens the whole board shrinks about its top middle; on tall ones it spreads.
+        const double shrink =
+            std::min(1.0, (footerTop() - kBoardMargin - kBoardTop) / (kBoardBottom - kBoardTop));
+        board_.setScale(shrink);
+        board_.setPosition(Point(kCenterX, kBoardTop) * (1 - shrink));
         addPlates();
         addGauge();
         addBoxes();
@@ -58,45 +70,48 @@ public:
     }
 
 private:
+    Group& board_;
+
     /// The space between the title and the footer grows on tall screens; the boxes spread over it.
     double y(double onShortScreen) const {
-        constexpr double kTop = 150, kShortFooter = 1032;
-        return kTop + (onShortScreen - kTop) * (footerTop() - kTop) / (kShortFooter - kTop);
+        const double spread =
+            std::max(1.0, (footerTop() - kSpreadMargin - kBoardTop) / (kBoardBottom - kBoardTop));
+        return kBoardTop + (onShortScreen - kBoardTop) * spread;
     }
 
     void addPlates() {
         const Point kind{kLeftMiddle, y(kKindY)};
-        background.addImage("images/lotereya-status-bg", kKindPlate, kind);
+        board_.addImage("images/lotereya-status-bg", kKindPlate, kind);
         for (const double side : {-1.0, 1.0})
-            background.addImage("images/lotereya-status-type-iron", kIron,
-                                kind + Point(side * (kKindPlate.width / 2 - 30), 0));
-        kind_ = &content.addText("", serif(22).cutTo(360), kind - Point(0, 20));
-        name_ = &content.addText("", serifBold(28).embossed().cutTo(360), kind + Point(0, 16));
+            board_.addImage("images/lotereya-status-type-iron", kIron,
+                            kind + Point(side * (kKindPlate.width / 2 - 30), 0));
+        kind_ = &board_.addText("", serif(22).cutTo(360), kind - Point(0, 20));
+        name_ = &board_.addText("", serifBold(28).embossed().cutTo(360), kind + Point(0, 16));
 
         const Point jackpot{kLeftMiddle, y(kJackpotY)};
-        background.addImage("images/lotereya-priz-fond-bg", kJackpotPlate, jackpot).setTint(kJackpotTint);
-        content.addText(tr("jackpot"), serifBold(24).within(400), jackpot - Point(0, 40));
-        jackpot_ = &content.addText("", serifBold(52).embossed().cutTo(400), jackpot + Point(0, 18));
+        board_.addImage("images/lotereya-priz-fond-bg", kJackpotPlate, jackpot).setTint(kJackpotTint);
+        board_.addText(tr("jackpot"), serifBold(24).within(400), jackpot - Point(0, 40));
+        jackpot_ = &board_.addText("", serifBold(52).embossed().cutTo(400), jackpot + Point(0, 18));
 
         const std::array<std::string, 3> captions = {"main_prize", "plaze2", "plaze3"};
         for (std::size_t place = 0; place < 3; ++place) {
             const Point at{kLeftMiddle + (static_cast<double>(place) - 1) * kPrizePitch, y(kPrizesY)};
-            background.addImage("images/lotereya-mesta-bg", kPrizeBox, at);
-            content.addText(tr(captions[place]), serifBold(20).within(130), at - Point(0, 40));
-            prizes_[place] = &content.addText("", serifBold(32).cutTo(130), at + Point(0, 4));
-            content.addText(tr("coins"), serif(19).within(130), at + Point(0, 42));
+            board_.addImage("images/lotereya-mesta-bg", kPrizeBox, at);
+            board_.addText(tr(captions[place]), serifBold(20).within(130), at - Point(0, 40));
+            prizes_[place] = &board_.addText("", serifBold(32).cutTo(130), at + Point(0, 4));
+            board_.addText(tr("coins"), serif(19).within(130), at + Point(0, 42));
         }
     }
 
     void addGauge() {
         const Rect board = Rect::around({kGaugeX, y(kGaugeTop) + kBoard.height / 2 * scaleY()},
                                         {kBoard.width, kBoard.height * scaleY()});
-        background.addImage("images/lotereya-term-bg", board.size(), board.center());
-        content.addText(tr("number_of_participiants"), serifBold(15).wrapped(110).within(110, 44),
-                        {kGaugeX, board.top + 26});
-        participants_ = &content.addText("", serifBold(24).cutTo(110), {kGaugeX, board.top + 58});
+        board_.addImage("images/lotereya-term-bg", board.size(), board.center());
+        board_.addText(tr("number_of_participiants"), serifBold(15).wrapped(110).within(110, 44),
+                       {kGaugeX, board.top + 26});
+        participants_ = &board_.addText("", serifBold(24).cutTo(110), {kGaugeX, board.top + 58});
 
-        tube_ = &content.addGroup({kGaugeX - kTube.width / 2, board.top + kTubeTop * scaleY()});
+        tube_ = &board_.addGroup({kGaugeX - kTube.width / 2, board.top + kTubeTop * scaleY()});
         tube_->setScale(1, scaleY());
         tube_->addImage("images/lotereya-term-empty", kTube, {0, 0}, Anchor::TopLeft);
         fill_ = &tube_->addGroup();
@@ -120,14 +135,14 @@ private:
 
     void addBoxes() {
         const Point time{kTimeX, y(kBoxesY)};
-        background.addImage("images/lotereya-timeinfo", kTimeBox, time);
-        content.addText(tr("ex_end"), serifBold(20).within(200), time - Point(0, 85));
-        timeLeft_ = &content.addText("", serifBold(24).cutTo(200), time - Point(0, 45));
-        content.addText(tr("ex_start"), serifBold(20).within(200), time + Point(0, 25));
-        start_ = &content.addText("", serif(20).cutTo(200), time + Point(0, 65));
+        board_.addImage("images/lotereya-timeinfo", kTimeBox, time);
+        board_.addText(tr("ex_end"), serifBold(20).within(200), time - Point(0, 85));
+        timeLeft_ = &board_.addText("", serifBold(24).cutTo(200), time - Point(0, 45));
+        board_.addText(tr("ex_start"), serifBold(20).within(200), time + Point(0, 25));
+        start_ = &board_.addText("", serif(20).cutTo(200), time + Point(0, 65));
 
-        leaders_ = &content.addGroup({kLeadersX, y(kBoxesY)});
-        background.addImage("images/lotereya-mesta-bg", kLeadersBox, leaders_->position());
+        board_.addImage("images/lotereya-mesta-bg", kLeadersBox, {kLeadersX, y(kBoxesY)});
+        leaders_ = &board_.addGroup({kLeadersX, y(kBoxesY)});
         leadersTitle_ = &leaders_->addText(tr("vote_leaders"), serifBold(20).within(196), {0, -95});
         leaders_->addText(tr("participant"), serif(15).within(110), {-110, -62}, Anchor::Left);
         leaders_->addText(tr("votes_caps"), serif(15).within(90), {110, -62}, Anchor::Right);
