@@ -64,8 +64,8 @@ void moveEntered(Game& game, const EntryDraft& draft, const std::vector<std::int
     }
 }
 
-std::string_view pathOf(Gateway gateway) {
-    return gateway == Gateway::Product ? endpoint::kProduct : endpoint::kFamily;
+std::string_view pathOf(VoteGateway gateway) {
+    return gateway == VoteGateway::Product ? endpoint::kProduct : endpoint::kFamily;
 }
 
 } // namespace

@@ -5,12 +5,13 @@
 
 namespace quimbrell::exhibitions {
 
-enum class Gateway { Product, Family };
+/// The entries list votes on the game's own gateway, the entry album on the family one.
+enum class VoteGateway { Product, Family };
 
 void getActualExhibition(Game& game, Guarded<std::optional<Exhibition>> show);
-/// The whole reply goes to the screen too, which keeps its text.
 void getExhibitionParticipants(Game& game, std::int64_t exhibition, const std::string& query,
                                Guarded<std::optional<std::vector<EntryRecord>>> show);
+/// The album keeps the reply's text for its other pages.
 void getExhibitionAlbum(Game& game, std::int64_t exhibition, AccountId owner, Guarded<const Reply&> show);
 
 struct Vote {
@@ -18,7 +19,7 @@ struct Vote {
     std::int64_t exhibition = 0;
     AccountId owner = 0;
     std::int64_t index = 1;
-    Gateway gateway = Gateway::Product;
+    VoteGateway gateway = VoteGateway::Product;
 };
 void submitVote(Game& game, const Vote& vote, Guarded<std::optional<VoteOutcome>> show);
 

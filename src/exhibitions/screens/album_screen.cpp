@@ -94,7 +94,7 @@ private:
                         .exhibition = exhibition_,
                         .owner = owner_,
                         .index = 1,
-                        .gateway = Gateway::Family},
+                        .gateway = VoteGateway::Family},
                        whileHere([this](const std::optional<VoteOutcome>& outcome) {
                            if (outcome && outcome->index == 1 && votes_)
                                votes_->showOutcome(*outcome);

@@ -106,6 +106,8 @@ void entering(Studio& studio) {
     Player& hero = show.hero;
     show.stock(hero, show.collectionFor(0, 14));
     studio.world.wait(kVersionCheck);
+    // The builder pushes nothing, so the exhibition stays on top of the stack, as when it opens the builder.
+    hero.open("plovex");
     show.show("builder-empty", "plovex_send",
               {{"ex_id", kFirstShow}, {"stamps_limit", 6}, {"album_page", 1}});
     hero.tapPicture("vistavka-stamp-add");
