@@ -13,6 +13,8 @@ namespace {
 
 constexpr double kTallScreen = 1200;
 constexpr int kColumns = 3;
+/// More than any exhibition asks for, so that a garbled limit cannot build thousands of slots.
+constexpr int kMostSlots = 99;
 constexpr int kFewestForFourRows = 10;
 constexpr double kColumnPitch = 200;
 constexpr double kRowPitch = 250;
@@ -32,7 +34,8 @@ class BuilderScreen : public Screen {
 public:
     explicit BuilderScreen(Shell& shell)
         : Screen(shell, {.stack = StackRule::Never, .titleKey = "album_for_exhibition"}),
-          exhibition_(params.bigInteger("ex_id")), limit_(std::max(params.integer("stamps_limit"), 0)),
+          exhibition_(params.bigInteger("ex_id")),
+          limit_(std::clamp(params.integer("stamps_limit"), 0, kMostSlots)),
           rows_(area().height > kTallScreen && limit_ >= kFewestForFourRows ? 4 : 3),
           pages_(std::max(1, (limit_ + kColumns * rows_ - 1) / (kColumns * rows_))),
           page_(std::clamp(params.integer("album_page", 1), 1, pages_)),
