@@ -22,7 +22,9 @@ protected:
 
     /// Builds the entry on the screen, one slot after the other, and sends it.
     void enter(Player& player) {
-        player.open("plovex");
+        // The menu's painting is the way in.
+        player.open("menu");
+        player.tapPicture("menu-painting");
         player.tapKey("participate");
         for (int nth = 1; nth <= kWeeklySlots; ++nth) {
             player.tapPicture("vistavka-stamp-add");

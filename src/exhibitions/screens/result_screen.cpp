@@ -77,7 +77,7 @@ private:
             addCup(prizePanel_, result.glory_type, place, {90, 70}, kPanelCup, kPanelNumber);
         } else {
             prizePanel_.addImage("images/medalko", kMedal, {90, -10});
-            prizePanel_.addText(tr("for_part"), serifBold(14).colored(kLightGold).within(70), {90, 20});
+            prizePanel_.addText(tr("for_part"), serifBold(13).embossed().within(58), {90, 44});
         }
         auto& prize =
             prizePanel_.add<Button>(shell, kButton, tr("get_prize"), Point(0, 125), [this] { collect(); });
