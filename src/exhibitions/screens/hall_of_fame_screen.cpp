@@ -2,6 +2,7 @@
 
 #include "core/online/trophies.h"
 #include "exhibitions/controls/cup.h"
+#include "exhibitions/controls/hall_decor.h"
 #include "exhibitions/screens/screens.h"
 #include "shell/frame/screen.h"
 
@@ -9,10 +10,6 @@ namespace quimbrell::exhibitions {
 namespace {
 
 constexpr std::size_t kPerPage = 4;
-constexpr Size kShelf{680, 70};
-constexpr double kShelfStand = 10;
-constexpr Size kShelfShadow{680, 60};
-constexpr double kShadowBelow = 20;
 constexpr double kCupAboveShelf = 5;
 constexpr double kLowerShelfAboveBottom = 190;
 constexpr std::array<double, 2> kCupShares = {0.3, 0.7};
@@ -44,13 +41,9 @@ public:
         game.events.clearNotifications();
         const std::vector<Trophy> trophies = storedTrophies(game);
         const std::array<double, 2> shelves = {area().height / 2, area().height - kLowerShelfAboveBottom};
-        for (const double stand : shelves) {
-            background.addImage("images/zalslavy-polka-shadow", kShelfShadow,
-                                {kCenterX, stand - kShelfStand + kShelf.height / 2 + kShadowBelow});
-            background.addImage("images/zalslavy-polka", kShelf,
-                                {kCenterX, stand - kShelfStand + kShelf.height / 2});
-        }
-        background.addImage("images/zalslavy-shtora", {kScreenWidth, 340}, {0, 0}, Anchor::TopLeft);
+        for (const double stand : shelves)
+            addShelf(background, {kCenterX, stand});
+        addCurtain(background);
         addTitle(background, tr("hall_of_fame"));
 
         const std::size_t first = (static_cast<std::size_t>(page_) - 1) * kPerPage;

@@ -1,6 +1,7 @@
 // A finished exhibition: the podium, the player's place and prize, and the copies to take back.
 
 #include "exhibitions/controls/cup.h"
+#include "exhibitions/controls/hall_decor.h"
 #include "exhibitions/requests.h"
 #include "exhibitions/screens/screens.h"
 #include "rules/exhibition_terms.h"
@@ -10,10 +11,7 @@
 namespace quimbrell::exhibitions {
 namespace {
 
-constexpr Point kPodium{kCenterX, 300};
-constexpr Size kPodiumSize{617, 198};
-/// The tops of the steps, from the podium's top: the first in the middle, the second left, the third right.
-constexpr std::array<Point, 3> kSteps = {Point{0, 14}, {-205, 64}, {205, 92}};
+constexpr Point kPodiumAt{kCenterX, 300};
 constexpr Size kPrizePanel{381, 350};
 constexpr Size kStatsPanel{224, 366};
 constexpr double kPanelsY = 640;
@@ -30,7 +28,7 @@ public:
         : Screen(shell, {.titleKey = "exhibition_result"}), exhibition_(params.bigInteger("ex_id", 1)),
           prizePanel_(content.addGroup({kPrizeX, y(kPanelsY)})),
           stats_(content.addGroup({kStatsX, y(kPanelsY)})) {
-        background.addImage("images/lotereya-podium", kPodiumSize, kPodium);
+        background.addImage("images/lotereya-podium", kPodium, kPodiumAt);
         prizePanel_.addImage("images/lotereya-mytickets-bg", kPrizePanel);
         prizePanel_.addText(tr("your_prize"), serifBold(26).within(340), {0, -140});
         stats_.addImage("images/lotereya-stat-bg", kStatsPanel);
@@ -56,7 +54,7 @@ private:
         const auto shares = prizeShares(result.jackpot);
         if (result.top.size() >= 3)
             for (std::size_t place = 0; place < 3; ++place) {
-                const Point top = kPodium - Point(0, kPodiumSize.height / 2) + kSteps[place];
+                const Point top = kPodiumAt - Point(0, kPodium.height / 2) + kPodiumSteps[place];
                 content.addText(game.purify_name(result.top[place]), serifBold(22).cutTo(190),
                                 top - Point(0, 52));
                 content.addText(concat(shares[place], " ", tr("coins")), serif(19).cutTo(190),
