@@ -103,6 +103,14 @@ constexpr ConfigEntry kEntries[] = {
     {"maker.twitterPost.en", Address},
 
     // Exhibitions
+    {"tag.vote", Key, 8},
+    {"tag.submitAlbum", Key, 4},
+    {"tag.getPrize", Key, 9},
+    {"tag.getStampsBack", Key, 9},
+    {"tag.exhibitionClose", Key, 6},
+    {"tag.award", Key, 8},
+    {"tag.awardMiddle", Key, 6},
+    {"tag.partnerStamp", Key, 5},
 
     // Games
 };

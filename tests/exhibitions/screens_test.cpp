@@ -1,0 +1,165 @@
+#include "tests/exhibitions/exhibitions_fixture.h"
+
+namespace quimbrell::exhibitions {
+namespace {
+
+using testing::ElementsAre;
+
+class ExhibitionScreensTest : public ExhibitionsTest {
+protected:
+    static std::size_t sent(const Player& player, std::string_view action) {
+        return player.network.requests(action).size();
+    }
+
+    /// The builder with every slot filled, as it reopens itself after paging.
+    void openFilledBuilder(Player& player) {
+        Params::List uids, ids;
+        for (int nth = 1; nth <= kWeeklySlots; ++nth) {
+            uids.push_back(copyOf(nth));
+            ids.push_back(toText(player.game().collection.find(copyOf(nth)).value().id));
+        }
+        player.open("plovex");
+        player.open("plovex_send", {{"ex_id", 1},
+                                    {"stamps_limit", kWeeklySlots},
+                                    {"album_page", 1},
+                                    {"stampsarray", uids},
+                                    {"used_stamps", ids}});
+    }
+};
+
+TEST_F(ExhibitionScreensTest, OnlySubmittedRowsStillInTheCollectionMoveWhateverTheReplyNames) {
+    stock(ann);
+    ann.giveStamp(copyOf(7), 2);
+    const std::int64_t stranger = ann.game().collection.find(copyOf(7)).value().id;
+    const std::int64_t first = ann.game().collection.find(copyOf(1)).value().id;
+    const std::int64_t second = ann.game().collection.find(copyOf(2)).value().id;
+    openFilledBuilder(ann);
+    // The second copy leaves the collection while the entry is on its way.
+    ann.act([&](Game& game) { game.collection.removeStamp(copyOf(2), 1); });
+    ann.network.fates["submitAlbum"] = Fate::reply(
+        concat(R"({"status":1,"ex_id":1,"indexes":[)", stranger, ",", first, ",", first, ",", second, "]}"));
+    const auto version = ann.game().state.current_version;
+    ann.tapKey("confirm");
+
+    EXPECT_EQ(ann.copies(copyOf(7)), 2);
+    EXPECT_EQ(ann.copies(copyOf(1)), 0);
+    EXPECT_EQ(ann.copies(copyOf(1), Placement::Exhibition), 1);
+    EXPECT_EQ(ann.copies(copyOf(2), Placement::Exhibition), 0);
+    EXPECT_EQ(ann.copies(copyOf(3)), 1);
+    EXPECT_EQ(ann.game().state.current_version, version + 1);
+    EXPECT_EQ(ann.scene(), "plovex_album");
+}
+
+TEST_F(ExhibitionScreensTest, ARefusedEntryIsToldAndChangesNothing) {
+    stock(ann);
+    openFilledBuilder(ann);
+    ann.network.fates["submitAlbum"] = Fate::reply(R"({"status":0,"indexes":[],"ex_id":1})");
+    ann.tapKey("confirm");
+    EXPECT_TRUE(ann.seesKey("entry_refused"));
+    ann.tapKey("continue");
+    EXPECT_EQ(ann.copies(copyOf(1)), 1);
+    ann.network.fates.clear();
+    ann.tapKey("confirm");
+    EXPECT_EQ(ann.scene(), "plovex_album");
+    EXPECT_THAT(ann.stack(), ElementsAre("menu", "plovex", "plovex_album"));
+}
+
+TEST_F(ExhibitionScreensTest, TheButtonsWaitForTheExhibitionAndAPendingResultOpensByItself) {
+    ann.network.fates["getActualExhibition"] = Fate::holdReply();
+    ann.open("plovex");
+    ann.tapKey("choose_winner");
+    EXPECT_EQ(ann.scene(), "plovex");
+    ann.network.fates["getActualExhibition"] = Fate::reply(R"({"id":3,"participant":1,"show_result":0})");
+    ann.open("plovex");
+    ann.tapKey("participate");
+    EXPECT_EQ(ann.scene(), "plovex");
+    // The jump happens even when the player has moved on in the meantime.
+    ann.open("hall_of_fame");
+    world.wait(300ms);
+    EXPECT_EQ(ann.scene(), "plovex_result");
+    EXPECT_EQ(ann.network.lastForm("getExhibitionResult").find("exhibition_id"), "0");
+}
+
+TEST_F(ExhibitionScreensTest, TheAlbumVotesOnTheFamilyGatewayAndItsOwnerSeesAnInertDescription) {
+    stock(bob, 6);
+    enter(bob);
+    bob.open("plovex_album", {{"al_id", bob.game().state.userid}, {"ex_id", 1}, {"album_page", 1}});
+    // The owner's own entry offers a description button that does nothing yet.
+    bob.tapKey("edit_desc");
+    EXPECT_EQ(bob.scene(), "plovex_album");
+
+    ann.open("plovex_vote", {{"ex_id", 1}});
+    ann.tapPicture("plashka-serii-292x347");
+    ann.tap(ann.withPicture("thumbs-up").back().bounds.center());
+    const Form vote = ann.network.lastForm("submitVote");
+    EXPECT_EQ(vote.find("index"), "1");
+    EXPECT_THAT(ann.network.requests("submitVote").back().url, testing::EndsWith("dorvantis/gateway.php"));
+    EXPECT_TRUE(ann.seesKey("vote_ok"));
+}
+
+TEST_F(ExhibitionScreensTest, ASearchNeedsFourBytesAndReplacesTheListOnTheStack) {
+    stock(bob, 6);
+    enter(bob);
+    ann.open("plovex");
+    ann.tapKey("find_participant");
+    EXPECT_EQ(ann.network.lastForm("getExhibitionParticipants").find("query"), std::nullopt);
+    ann.tapPicture("search");
+    ann.type("Bo");
+    ann.tapKey("search");
+    EXPECT_EQ(sent(ann, "getExhibitionParticipants"), 1U);
+    ann.tapPicture("search");
+    ann.type("Bob!");
+    ann.tapKey("search");
+    EXPECT_EQ(ann.network.lastForm("getExhibitionParticipants").find("query"), "BoBob!");
+    EXPECT_THAT(ann.stack(), ElementsAre("menu", "plovex", "plovex_vote"));
+    ann.back();
+    EXPECT_EQ(ann.scene(), "plovex");
+}
+
+TEST_F(ExhibitionScreensTest, TheHallOfFameTurnsPagesOfFourNewestFirst) {
+    ann.act([](Game& game) {
+        for (int day = 1; day <= 5; ++day)
+            game.db_storage.run("INSERT INTO gloryhall (name, type, date, place, event_type, hash) VALUES "
+                                "(?, ?, ?, ?, ?, '')",
+                                "cup", day, concat("2026-06-0", day, " 10:00:00"), day, 1);
+    });
+    ann.network.fates["getTrophies"] = Fate::reply(R"({"update":0})");
+    ann.open("hall_of_fame");
+    EXPECT_EQ(ann.withPicture("zalslavy-cup5").size(), 1U);
+    EXPECT_TRUE(ann.sees("05.06.2026"));
+    EXPECT_FALSE(ann.sees("01.06.2026"));
+    ann.tapPicture("zalslavy-arrow-right");
+    EXPECT_TRUE(ann.sees("01.06.2026"));
+    EXPECT_EQ(ann.withPicture("zalslavy-arrow-right").at(0).alpha, 0.5);
+    ann.back();
+    EXPECT_TRUE(ann.sees("05.06.2026"));
+}
+
+TEST_F(ExhibitionScreensTest, TheClaimGoesOnceAndTheReportEveryTime) {
+    ann.network.fates["partnerRating"] = Fate::reply(
+        R"({"rating":{"1":{"id":1,"user":5,"login":"X","lang":"ru","invites":4,"repost":1,"personal_stamp":""}},)"
+        R"("days_to_go":3,"redemption":{"1":1,"2":0,"3":0}})");
+    ann.network.fates["partnerStampRequest"] = Fate::holdReply();
+    ann.open("partner_rating");
+    ann.tapKey("GET");
+    ann.tapKey("GET");
+    EXPECT_EQ(sent(ann, "partnerStampRequest"), 1U);
+
+    ann.network.fates.clear();
+    ann.open("blacklist");
+    ann.tapKey("send");
+    EXPECT_TRUE(ann.seesKey("request_nouser"));
+    ann.tapKey("continue");
+    EXPECT_EQ(ann.scene(), "blacklist");
+    ann.network.fates["cheaterInvite"] = Fate::holdReply();
+    ann.tapPicture("input-nick");
+    ann.type("Bob");
+    ann.tapKey("send");
+    ann.tapKey("send");
+    EXPECT_EQ(sent(ann, "cheaterInvite"), 3U);
+    ann.network.release();
+    EXPECT_TRUE(ann.seesKey("request_moderator"));
+}
+
+} // namespace
+} // namespace quimbrell::exhibitions
