@@ -81,6 +81,28 @@ TEST_F(LotteryTest, ARefusedTicketTakesNoCoinsAndLeavesItsSlotDead) {
     EXPECT_EQ(ann.network.requests("buyTicket").size(), 1u);
 }
 
+TEST_F(LotteryTest, ASlotTappedWhileTheWindowShowsBecomesItsTarget) {
+    ann.open("lottery");
+    const auto slot = [&](std::size_t index) {
+        return ann.withPicture("lotereya-add-ticket").at(index).bounds.center();
+    };
+    ann.network.fates["buyTicket"] = Fate::holdReply();
+    ann.tap(slot(0));
+    ASSERT_TRUE(ann.seesKey("buy_lottery_ticket"));
+    ann.tap(slot(2));
+    ann.tapKey("YES");
+    EXPECT_EQ(ann.network.requests("buyTicket").size(), 1u);
+    ann.tap(slot(2));
+    EXPECT_FALSE(ann.seesKey("buy_lottery_ticket")) << "the slot tapped last waits for its ticket";
+    ann.tap(slot(0));
+    EXPECT_TRUE(ann.seesKey("buy_lottery_ticket"));
+    ann.tapKey("NO");
+    ann.network.fates.clear();
+    ann.network.release();
+    EXPECT_EQ(ann.coins(), 150);
+    EXPECT_EQ(ann.withPicture("lotereya-ticket").size(), 1u);
+}
+
 TEST_F(LotteryTest, TheStartAndEndOfAContestReachTheFeed) {
     ann.open("lottery");
     world.jump(std::chrono::seconds(server::kContestLength));

@@ -145,6 +145,34 @@ TEST_F(PuzzleTest, TheTimeRunsOutAtEveryDifficultyAndTheLastStepOutlastsTheScree
     }
 }
 
+TEST_F(PuzzleTest, ASlideThatEndsAfterTheTimeRanOutDoesNotWin) {
+    const Coins coins = hero.coins();
+    const auto before = collection();
+    const std::size_t noticed = notices();
+    const Board board = open(1);
+    const std::vector<int> moves = solve(board);
+    ASSERT_FALSE(moves.empty());
+    Millis elapsed{0};
+    for (std::size_t i = 0; i + 1 < moves.size(); ++i) {
+        hero.tap(cell(1, moves[i]));
+        world.wait(100ms);
+        elapsed += 100ms;
+    }
+    // The time runs out 180.001 s after entry, halfway through the last slide.
+    world.wait(180s + 1ms - 50ms - elapsed);
+    EXPECT_FALSE(hero.sees("Проиграл"));
+    hero.tap(cell(1, moves.back()));
+    world.wait(100ms);
+    EXPECT_TRUE(hero.sees("Проиграл"));
+    world.wait(2500ms);
+    EXPECT_FALSE(hero.seesPicture("service-window2"));
+    EXPECT_EQ(hero.coins(), coins);
+    EXPECT_EQ(collection(), before);
+    EXPECT_EQ(notices(), noticed + 1);
+    world.wait(1s);
+    EXPECT_EQ(hero.scene(), "menu");
+}
+
 TEST_F(PuzzleTest, OnlyAPieceBesideTheBlankMovesAndNotDuringASlide) {
     const Board board = open(2);
     const int side = board.side();

@@ -45,6 +45,23 @@ protected:
         return shown;
     }
 
+    /// The clock's four figures, read from their frames from left to right, with the colon between.
+    std::string clockShown() {
+        const SpriteSheet& sheet = timerSheet();
+        std::vector<std::pair<double, char>> figures;
+        for (const VisibleObject& object : hero.withPicture("timer")) {
+            const int frame = dynamic_cast<const Image&>(*object.node).frame();
+            for (const auto& [name, index] : sheet.frameIndex)
+                if (index == frame && name.size() == 7)
+                    figures.emplace_back(object.bounds.center().x, name.back());
+        }
+        std::ranges::sort(figures);
+        std::string shown;
+        for (const auto& [x, figure] : figures)
+            shown += shown.size() == 2 ? std::string{':', figure} : std::string(1, figure);
+        return shown;
+    }
+
     UnixTime entered = 0;
 };
 
@@ -115,6 +132,34 @@ TEST_F(SafeTest, BackspaceFreesOneDigitAndRestartAll) {
     EXPECT_TRUE(digitsShown().empty());
     type({2, 1, 3, 4});
     EXPECT_EQ(digitsShown(), (std::vector<std::string>{"green-2", "green-1", "green-3"}));
+}
+
+TEST_F(SafeTest, TheClockRunsOutAtEveryDifficultyAndWarnsOnceAtTenSeconds) {
+    const std::pair<int, const char*> clocks[] = {{1, "00:45"}, {2, "01:00"}, {3, "01:30"}};
+    for (const auto& [difficulty, start] : clocks) {
+        const Coins coins = hero.coins();
+        const std::size_t noticed = notices();
+        const auto warnings = [&] { return std::ranges::count(hero.audio.log, "timer.mp3"); };
+        const auto before = warnings();
+        open(difficulty);
+        EXPECT_EQ(clockShown(), start);
+        const auto seconds = std::chrono::seconds(safeRules(difficulty).seconds);
+        world.wait(seconds - 10s - 1ms);
+        EXPECT_EQ(warnings(), before);
+        world.wait(1ms);
+        EXPECT_EQ(clockShown(), "00:10");
+        EXPECT_EQ(warnings(), before + 1);
+        world.wait(10s - 1ms);
+        EXPECT_FALSE(hero.seesKey("time_is_up"));
+        world.wait(1ms);
+        EXPECT_TRUE(hero.seesKey("time_is_up"));
+        EXPECT_EQ(clockShown(), "00:00");
+        EXPECT_EQ(notices(), noticed + 1);
+        world.wait(3s);
+        EXPECT_EQ(hero.scene(), "menu");
+        EXPECT_EQ(warnings(), before + 1);
+        EXPECT_EQ(hero.coins(), coins);
+    }
 }
 
 TEST_F(SafeTest, TimeRunsOutEvenOnTheRightCodeAndTheLastStepOutlastsTheScreen) {

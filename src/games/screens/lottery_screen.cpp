@@ -207,6 +207,9 @@ private:
         if (confirm_)
             return;
         Window& window = modal.add<Window>(shell, kShortWindow, 0);
+        // Without a blocker: the slots and the bar beside the window keep reacting.
+        window.blocker().resize(window.size());
+        window.blocker().setPosition({0, 0});
         window.addParagraph(tr("buy_lottery_ticket"), -44, 190, serifBold(26));
         window.addFootButtons(tr("NO"), {}, tr("YES"), [this] { buyTicket(); });
         confirm_ = NodeRef<Window>(window);

@@ -103,7 +103,10 @@ private:
         posPieces(kSlide);
     }
 
+    /// A slide that ends after the time ran out leaves the board locked behind the lose window.
     void solveTest() {
+        if (lost_)
+            return;
         locked_ = false;
         if (!board_.solved())
             return;
@@ -137,6 +140,7 @@ private:
     /// The board takes no more moves. The last step of a lost game goes on when the player has left.
     void timeUp() {
         locked_ = true;
+        lost_ = true;
         Window& window = modal.add<Window>(shell, kShortWindow, 0);
         window.addParagraph(kLost, -60, 120, serifBold(32));
         window.add<Button>(shell, kButton, kCyrillicOk, Point{0, 100}, opening("menu")).actingOnPress();
@@ -161,6 +165,7 @@ private:
     Rect boardArea_;
     bool locked_ = false;
     bool solved_ = false;
+    bool lost_ = false;
 };
 
 } // namespace
