@@ -146,6 +146,31 @@ TEST_F(ExhibitionServerTest, EachVotesOnceForAnEntryNeverForTheirOwnAndNotAfterT
     EXPECT_EQ(late["result"].text(), "refused");
 }
 
+TEST_F(ExhibitionServerTest, ASearchIgnoresTheCaseOfLatinAndCyrillicLetters) {
+    const std::array<std::pair<AccountId, const char*>, 3> names = {
+        std::pair{ann, "Ольга Ёлкина"}, {bob, "OLGA"}, {cyd, "Ярослав"}};
+    for (const auto& [player, name] : names) {
+        inWorld(
+            [&](World& world) { world.db.run("UPDATE accounts SET login = ? WHERE id = ?", name, player); });
+        uploadRows(player, rows(player));
+        enter(player, show());
+    }
+    const auto found = [&](std::string_view query) {
+        std::vector<std::string> logins;
+        for (const Json& entry : ask(formOf("getExhibitionParticipants", ann)
+                                         .add("exhibition_id", show())
+                                         .add("query", query))["galleries"]
+                                     .items())
+            logins.push_back(entry["login"].text().value());
+        return logins;
+    };
+    EXPECT_THAT(found("ОЛЬГА"), ElementsAre("Ольга Ёлкина"));
+    EXPECT_THAT(found("ёлк"), ElementsAre("Ольга Ёлкина"));
+    EXPECT_THAT(found("ярос"), ElementsAre("Ярослав"));
+    EXPECT_THAT(found("olga"), ElementsAre("OLGA"));
+    EXPECT_THAT(found("Пётр"), IsEmpty());
+}
+
 TEST_F(ExhibitionServerTest, PrizesAndCopiesAreHandedOutOnceHoweverLateThePlayerReturns) {
     const std::int64_t exhibition = show();
     for (const AccountId player : {ann, bob, cyd}) {
