@@ -231,6 +231,30 @@ TEST_F(ExhibitionServerTest, CopiesThatTheLastUploadDoesNotShowInTheExhibitionDo
               kWeeklySlots);
 }
 
+TEST_F(ExhibitionServerTest, CopiesThatNeverReachedTheExhibitionDoNotHoldBackTheOthers) {
+    const std::int64_t exhibition = show();
+    uploadRows(ann, rows(ann));
+    enter(ann, exhibition);
+    // One copy stayed in the collection, as when it went elsewhere while the entry was on its way.
+    std::vector<CopyRow> moved = rows(ann, Placement::Exhibition);
+    moved.back().placement = Placement::Collection;
+    moved.back().hash = rowHash(moved.back(), signer, ann);
+    uploadRows(ann, moved);
+    now += kWeek;
+    // The game may not have told yet where the copies went.
+    EXPECT_THAT(claim("getStampsBack", "tag.getStampsBack", ann, exhibition)["data"].items(), IsEmpty());
+    EXPECT_EQ(result(ann, exhibition)["return"].integer(), 1);
+
+    uploadRows(ann, moved);
+    std::vector<std::string> back;
+    for (const Json& copy : claim("getStampsBack", "tag.getStampsBack", ann, exhibition)["data"].items())
+        back.push_back(copy["uniqueID"].text().value());
+    EXPECT_EQ(back.size(), kWeeklySlots - 1U);
+    EXPECT_EQ(std::ranges::count(back, moved.back().stamp_unique_id), 0);
+    EXPECT_EQ(result(ann, exhibition)["return"].integer(), 0);
+    EXPECT_THAT(claim("getStampsBack", "tag.getStampsBack", ann, exhibition)["data"].items(), IsEmpty());
+}
+
 TEST_F(ExhibitionServerTest, RatingTablesComeFromTheFiguresOfEachUpload) {
     const auto foils = [&](AccountId owner, int count) {
         std::vector<CopyRow> held;
