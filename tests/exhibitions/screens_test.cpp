@@ -134,6 +134,10 @@ TEST_F(ExhibitionScreensTest, ASearchNeedsFourBytesAndReplacesTheListOnTheStack)
     EXPECT_THAT(ann.stack(), ElementsAre("menu", "plovex", "plovex_vote"));
     ann.back();
     EXPECT_EQ(ann.scene(), "plovex");
+    // The next search starts from the last text, and no hint lies over it.
+    ann.tapKey("find_participant");
+    EXPECT_TRUE(ann.sees("BoBob!"));
+    EXPECT_FALSE(ann.seesKey("search_users"));
 }
 
 TEST_F(ExhibitionScreensTest, TheHallOfFameTurnsPagesOfFourNewestFirst) {
