@@ -64,6 +64,26 @@ TEST_F(ExhibitionScreensTest, ARefusedEntryIsToldAndChangesNothing) {
     EXPECT_THAT(ann.stack(), ElementsAre("menu", "plovex", "plovex_album"));
 }
 
+TEST_F(ExhibitionScreensTest, AnEntryOnItsWayCannotBeSentAgainByRefillingASlot) {
+    stock(ann);
+    openFilledBuilder(ann);
+    ann.network.fates["submitAlbum"] = Fate::holdReply();
+    ann.tapKey("confirm");
+    // The slots stay usable meanwhile: one is emptied and filled again.
+    ann.tapPicture("del");
+    ann.tapPicture("vistavka-stamp-add");
+    const Stamp& stamp = *ann.game().catalogue.stamp(kWeeklySlots);
+    const Texts& texts = ann.game().translation_main;
+    ann.tap(texts.nameOf(*ann.game().catalogue.series(stamp.series)));
+    world.wait(kSlide);
+    ann.tap(texts.nameOf(stamp));
+    ann.tapKey("confirm");
+    EXPECT_EQ(sent(ann, "submitAlbum"), 1U);
+    ann.network.release();
+    EXPECT_EQ(ann.scene(), "plovex_album");
+    EXPECT_EQ(ann.copies(copyOf(1), Placement::Exhibition), 1);
+}
+
 TEST_F(ExhibitionScreensTest, TheButtonsWaitForTheExhibitionAndAPendingResultOpensByItself) {
     ann.network.fates["getActualExhibition"] = Fate::holdReply();
     ann.open("plovex");
@@ -114,6 +134,10 @@ TEST_F(ExhibitionScreensTest, ASearchNeedsFourBytesAndReplacesTheListOnTheStack)
     EXPECT_THAT(ann.stack(), ElementsAre("menu", "plovex", "plovex_vote"));
     ann.back();
     EXPECT_EQ(ann.scene(), "plovex");
+    // The next search starts from the last text, and no hint lies over it.
+    ann.tapKey("find_participant");
+    EXPECT_TRUE(ann.sees("BoBob!"));
+    EXPECT_FALSE(ann.seesKey("search_users"));
 }
 
 TEST_F(ExhibitionScreensTest, TheHallOfFameTurnsPagesOfFourNewestFirst) {

@@ -146,6 +146,31 @@ TEST_F(ExhibitionServerTest, EachVotesOnceForAnEntryNeverForTheirOwnAndNotAfterT
     EXPECT_EQ(late["result"].text(), "refused");
 }
 
+TEST_F(ExhibitionServerTest, ASearchIgnoresTheCaseOfLatinAndCyrillicLetters) {
+    const std::array<std::pair<AccountId, const char*>, 3> names = {
+        std::pair{ann, "Ольга Ёлкина"}, {bob, "OLGA"}, {cyd, "Ярослав"}};
+    for (const auto& [player, name] : names) {
+        inWorld(
+            [&](World& world) { world.db.run("UPDATE accounts SET login = ? WHERE id = ?", name, player); });
+        uploadRows(player, rows(player));
+        enter(player, show());
+    }
+    const auto found = [&](std::string_view query) {
+        std::vector<std::string> logins;
+        for (const Json& entry : ask(formOf("getExhibitionParticipants", ann)
+                                         .add("exhibition_id", show())
+                                         .add("query", query))["galleries"]
+                                     .items())
+            logins.push_back(entry["login"].text().value());
+        return logins;
+    };
+    EXPECT_THAT(found("ОЛЬГА"), ElementsAre("Ольга Ёлкина"));
+    EXPECT_THAT(found("ёлк"), ElementsAre("Ольга Ёлкина"));
+    EXPECT_THAT(found("ярос"), ElementsAre("Ярослав"));
+    EXPECT_THAT(found("olga"), ElementsAre("OLGA"));
+    EXPECT_THAT(found("Пётр"), IsEmpty());
+}
+
 TEST_F(ExhibitionServerTest, PrizesAndCopiesAreHandedOutOnceHoweverLateThePlayerReturns) {
     const std::int64_t exhibition = show();
     for (const AccountId player : {ann, bob, cyd}) {
@@ -204,6 +229,30 @@ TEST_F(ExhibitionServerTest, CopiesThatTheLastUploadDoesNotShowInTheExhibitionDo
     uploadRows(ann, rows(ann, Placement::Exhibition));
     EXPECT_EQ(claim("getStampsBack", "tag.getStampsBack", ann, exhibition)["data"].items().size(),
               kWeeklySlots);
+}
+
+TEST_F(ExhibitionServerTest, CopiesThatNeverReachedTheExhibitionDoNotHoldBackTheOthers) {
+    const std::int64_t exhibition = show();
+    uploadRows(ann, rows(ann));
+    enter(ann, exhibition);
+    // One copy stayed in the collection, as when it went elsewhere while the entry was on its way.
+    std::vector<CopyRow> moved = rows(ann, Placement::Exhibition);
+    moved.back().placement = Placement::Collection;
+    moved.back().hash = rowHash(moved.back(), signer, ann);
+    uploadRows(ann, moved);
+    now += kWeek;
+    // The game may not have told yet where the copies went.
+    EXPECT_THAT(claim("getStampsBack", "tag.getStampsBack", ann, exhibition)["data"].items(), IsEmpty());
+    EXPECT_EQ(result(ann, exhibition)["return"].integer(), 1);
+
+    uploadRows(ann, moved);
+    std::vector<std::string> back;
+    for (const Json& copy : claim("getStampsBack", "tag.getStampsBack", ann, exhibition)["data"].items())
+        back.push_back(copy["uniqueID"].text().value());
+    EXPECT_EQ(back.size(), kWeeklySlots - 1U);
+    EXPECT_EQ(std::ranges::count(back, moved.back().stamp_unique_id), 0);
+    EXPECT_EQ(result(ann, exhibition)["return"].integer(), 0);
+    EXPECT_THAT(claim("getStampsBack", "tag.getStampsBack", ann, exhibition)["data"].items(), IsEmpty());
 }
 
 TEST_F(ExhibitionServerTest, RatingTablesComeFromTheFiguresOfEachUpload) {

@@ -125,9 +125,11 @@ private:
         });
     }
 
+    /// An entry on its way keeps the button dimmed, however the slots change meanwhile.
     void setSendable(bool sendable) {
+        sendable = sendable && !sending_;
         send_->setEnabled(sendable);
-        send_->setAlpha(sendable ? 1 : kUnfilled);
+        send_->setAlpha(sendable ? 1 : sending_ ? kDimmed : kUnfilled);
     }
 
     void send() {
@@ -136,8 +138,10 @@ private:
         EntryDraft draft{.uids = stampsarray_};
         for (const std::string& id : used_stamps_)
             draft.rowIds.push_back(parseInteger(id).value_or(0));
+        sending_ = true;
         send_->setEnabled(false);
         submitAlbum(game, exhibition_, draft, whileHere([this](const std::optional<EntryOutcome>& outcome) {
+                        sending_ = false;
                         setSendable(complete());
                         if (outcome && outcome->accepted)
                             return open("plovex_album", {{"al_id", screenAccount(game)},
@@ -158,6 +162,7 @@ private:
     Group& grid_;
     PageArrows& arrows_;
     Button* send_ = nullptr;
+    bool sending_ = false;
 };
 
 } // namespace

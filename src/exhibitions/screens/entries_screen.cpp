@@ -82,11 +82,10 @@ private:
         auto& input = background.add<InputField>(kSearchLook, kSearchBar, tr("search_users"));
         search_ = &input;
         if (!query_.empty())
-            input.setText(query_);
-        else if (!memory_->lastSearch.empty())
-            input.field().setText(memory_->lastSearch);
-        if (!query_.empty())
             memory_->lastSearch = query_;
+        // The field holds this search, or else the last one; the hint never lies over a text.
+        if (!memory_->lastSearch.empty())
+            input.setText(memory_->lastSearch);
         background.addText(tr("search"), serifBold(30).colored(kLightGold).within(140), kSearchCaption);
         background.addZone(Rect::around(kSearchCaption, {150, 70})).onTap([this] { startSearch(); });
         input.field().onSubmitted([this] { startSearch(); });

@@ -24,6 +24,10 @@ constexpr double kBoxesY = 720;
 constexpr double kTimeX = 168;
 constexpr double kLeadersX = 421;
 constexpr double kLeaderRow = 20;
+/// The leaders' columns keep inside the box's gilt frame.
+constexpr double kLeadersInset = 96;
+constexpr double kLeaderFlag = 18;
+constexpr double kVotesWidth = 44;
 constexpr double kTourLift = 18;
 
 constexpr double kGaugeX = 674;
@@ -144,8 +148,8 @@ private:
         board_.addImage("images/lotereya-mesta-bg", kLeadersBox, {kLeadersX, y(kBoxesY)});
         leaders_ = &board_.addGroup({kLeadersX, y(kBoxesY)});
         leadersTitle_ = &leaders_->addText(tr("vote_leaders"), serifBold(20).within(196), {0, -95});
-        leaders_->addText(tr("participant"), serif(15).within(110), {-110, -62}, Anchor::Left);
-        leaders_->addText(tr("votes_caps"), serif(15).within(90), {110, -62}, Anchor::Right);
+        leaders_->addText(tr("participant"), serif(15).within(100), {-kLeadersInset, -62}, Anchor::Left);
+        leaders_->addText(tr("votes_caps"), serif(15).within(80), {kLeadersInset, -62}, Anchor::Right);
     }
 
     void show(const Exhibition& exhibition) {
@@ -170,10 +174,14 @@ private:
 
         double row = -40;
         for (const Leader& leader : exhibition.top) {
-            addFlag(*leaders_, leader.lang, {18, 18}, {-104, row});
-            leaders_->addText(game.purify_name(leader.login), serifBold(16).cutTo(140), {-90, row},
-                              Anchor::Left);
-            leaders_->addText(leader.votes, serifBold(16).cutTo(60), {110, row}, Anchor::Right);
+            const double nameLeft = -kLeadersInset + kLeaderFlag + 4;
+            addFlag(*leaders_, leader.lang, {kLeaderFlag, kLeaderFlag},
+                    {-kLeadersInset + kLeaderFlag / 2, row});
+            leaders_->addText(game.purify_name(leader.login),
+                              serifBold(16).cutTo(kLeadersInset - nameLeft - kVotesWidth - 4),
+                              {nameLeft, row}, Anchor::Left);
+            leaders_->addText(leader.votes, serifBold(16).cutTo(kVotesWidth), {kLeadersInset, row},
+                              Anchor::Right);
             row += kLeaderRow;
         }
         buttons_[0]->setEnabled(exhibition.takesEntries());

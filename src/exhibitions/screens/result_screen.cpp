@@ -21,6 +21,8 @@ constexpr Size kMedal{110, 170};
 constexpr double kPanelCup = 1.0;
 constexpr double kPanelNumber = 30;
 constexpr ButtonLook kReturnButton{kWideButton.picture, {320, 73}, serifBold(24)};
+/// Wide enough for the prize's caption on one line in either language.
+constexpr ButtonLook kPrizeButton{kButton.picture, {210, 73}, serifBold(22)};
 
 class ResultScreen : public Screen {
 public:
@@ -77,8 +79,8 @@ private:
             prizePanel_.addImage("images/medalko", kMedal, {90, -10});
             prizePanel_.addText(tr("for_part"), serifBold(13).embossed().within(58), {90, 44});
         }
-        auto& prize =
-            prizePanel_.add<Button>(shell, kButton, tr("get_prize"), Point(0, 125), [this] { collect(); });
+        auto& prize = prizePanel_.add<Button>(shell, kPrizeButton, tr("get_prize"), Point(0, 125),
+                                              [this] { collect(); });
         prize.setEnabled(result.redeem);
         prize_ = &prize;
         return_->setEnabled(result.returnable);

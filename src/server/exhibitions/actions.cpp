@@ -11,12 +11,19 @@
 namespace quimbrell::server {
 namespace {
 
+// When each entry was accepted and each player last uploaded: an upload well after the entry shows for good
+// where its copies went.
 constexpr const char* kTables = R"(
     CREATE TABLE IF NOT EXISTS exhibition_votes (
         entry INTEGER NOT NULL,
         voter INTEGER NOT NULL,
         PRIMARY KEY (entry, voter)) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS exhibition_entered (entry INTEGER PRIMARY KEY, at INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS exhibition_uploads (account INTEGER PRIMARY KEY, at INTEGER NOT NULL);
 )";
+
+/// Longer than any reply to an entry takes, so an upload this much later has seen the entry's copies moved.
+constexpr std::int64_t kEntrySettled = 5 * 60;
 
 constexpr std::size_t kLongestQuery = 100;
 constexpr std::size_t kLeaders = 3;
@@ -179,6 +186,7 @@ Reply submitAlbum(Call& call) {
                           {"orientation", call.catalogue.stamp(copy.stamp)->landscape() ? "1" : "2"}}));
     call.db.run("INSERT INTO exhibition_entries (exhibition, user, data) VALUES (?, ?, ?)", show.id,
                 player.id, Json::array(copies).dump());
+    call.db.run("INSERT INTO exhibition_entered VALUES (last_insert_rowid(), ?)", call.now);
     return answer(EntryStatus::Accepted);
 }
 
@@ -239,7 +247,18 @@ Reply getPrize(Call& call) {
                          {"hash", hash}});
 }
 
+/// Whether the player's last upload came well after the entry, so that what it lacks of the entry is gone or
+/// was never moved, rather than on its way.
+bool settledSince(const World& world, const Show& show, const Entry& entry, AccountId player) {
+    const UnixTime entered =
+        world.db.one<std::int64_t>("SELECT at FROM exhibition_entered WHERE entry = ?", entry.id)
+            .value_or(show.date_start);
+    return world.db.number("SELECT count(*) FROM exhibition_uploads WHERE account = ? AND at > ?", player,
+                           entered + kEntrySettled) > 0;
+}
+
 /// The copies come back only as they lie in the exhibition in the last upload, so none is handed out twice.
+/// All of them as a rule; once an upload has shown that some never got there, those that did.
 Reply getStampsBack(Call& call) {
     const Account player = call.account();
     const auto [show, entry] = claimedEntry(call, player, "tag.getStampsBack");
@@ -251,13 +270,20 @@ Reply getStampsBack(Call& call) {
     for (const CopyRow& row : state ? state->stamps : std::vector<CopyRow>())
         if (row.placement == Placement::Exhibition)
             exhibited[row.stamp_unique_id] += row.count;
-    const std::vector<std::string> copies = copiesOf(*entry);
-    if (!std::ranges::all_of(copies, [&](const std::string& uid) { return exhibited[uid]-- > 0; }))
+    std::vector<std::string> copies = copiesOf(*entry);
+    const std::size_t entered = copies.size();
+    std::erase_if(copies, [&](const std::string& uid) { return exhibited[uid]-- <= 0; });
+    if (copies.size() < entered && !settledSince(call, show, *entry, player.id))
         return Json::object({{"data", Json::array()}});
     call.db.run("UPDATE exhibition_entries SET returned = 1 WHERE id = ?", entry->id);
     for (const std::string& uid : copies)
         data.push_back(Json::object({{"uniqueID", uid}}));
     return Json::object({{"data", Json::array(data)}});
+}
+
+void recordUpload(World& world, AccountId account, PlayerState&) {
+    world.db.run("INSERT INTO exhibition_uploads VALUES (?1, ?2) ON CONFLICT (account) DO UPDATE SET at = ?2",
+                 account, world.now);
 }
 
 } // namespace
@@ -267,6 +293,7 @@ void addExhibitionActions(Router& router) {
     addRatings(router);
     addPartners(router);
     router.tables(kTables);
+    router.amendUpload(recordUpload);
     router.action(endpoint::kProduct, "getActualExhibition", getActualExhibition);
     router.action(endpoint::kProduct, "getExhibitionParticipants", getExhibitionParticipants);
     router.action(endpoint::kProduct, "getExhibitionAlbum", getExhibitionAlbum);

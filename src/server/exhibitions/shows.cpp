@@ -53,6 +53,29 @@ constexpr std::array<const char*, 12> kMonthsEn = {"January",   "February", "Mar
                                                    "May",       "June",     "July",     "August",
                                                    "September", "October",  "November", "December"};
 
+/// Latin and Cyrillic capitals in UTF-8 become small letters; everything else stays as it is.
+std::string foldedCase(std::string_view text) {
+    std::string folded;
+    folded.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+        if (byte >= 'A' && byte <= 'Z') {
+            folded += static_cast<char>(byte + ('a' - 'A'));
+        } else if (byte == 0xD0 && next >= 0x80 && next <= 0xAF) {
+            // А-П (U+0410-041F) stay in this block; Ѐ-Џ (U+0400-040F) and Р-Я (U+0420-042F) move to the next.
+            folded += next >= 0x90 && next <= 0x9F ? '\xD0' : '\xD1';
+            folded += static_cast<char>(next <= 0x8F   ? next + 0x10
+                                        : next <= 0x9F ? next + 0x20
+                                                       : next - 0x20);
+            ++at;
+        } else {
+            folded += static_cast<char>(byte);
+        }
+    }
+    return folded;
+}
+
 const Terms& termsOf(ShowKind kind) {
     return kTerms[static_cast<int>(kind) - 1];
 }
@@ -162,10 +185,13 @@ std::int64_t entryCount(const World& world, std::int64_t exhibition) {
 }
 
 std::vector<Entry> entriesMatching(const World& world, std::int64_t exhibition, std::string_view text) {
-    return world.db.all<Entry>(
-        concat(kSelectEntry,
-               "WHERE e.exhibition = ? AND instr(lower(a.login), lower(?)) > 0 ORDER BY e.votes DESC, e.id"),
-        exhibition, std::string(text));
+    // SQLite's lower() knows only Latin letters, and most names here are Cyrillic.
+    std::vector<Entry> entries = entriesOf(world, exhibition);
+    const std::string wanted = foldedCase(text);
+    std::erase_if(entries, [&](const Entry& entry) {
+        return foldedCase(entry.login).find(wanted) == std::string::npos;
+    });
+    return entries;
 }
 
 std::optional<std::int64_t> uncollectedShow(const World& world, AccountId user) {

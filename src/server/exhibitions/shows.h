@@ -46,7 +46,7 @@ std::optional<Entry> entryOf(const World& world, std::int64_t exhibition, Accoun
 /// Best first: by votes, then the earlier entry.
 std::vector<Entry> entriesOf(const World& world, std::int64_t exhibition, std::size_t most = SIZE_MAX);
 std::int64_t entryCount(const World& world, std::int64_t exhibition);
-/// Whose login holds the text, in any case of Latin letters.
+/// Whose login holds the text, in any case of Latin or Cyrillic letters.
 std::vector<Entry> entriesMatching(const World& world, std::int64_t exhibition, std::string_view text);
 
 /// The last judged show in which the player still has a prize or copies to collect.
