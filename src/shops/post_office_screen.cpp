@@ -195,7 +195,7 @@ private:
             return;
         const CoinHold hold = game.wallet.hold(offer_->price);
         if (!hold)
-            return;
+            return showShortOfCoins();
         startWaiting();
         buyPostmark(game, look_.line, *offer_, hold,
                     whileHere([this](const Purchase& purchase) { postmark_stamps_get_listener(purchase); }));
@@ -279,7 +279,7 @@ private:
             return;
         const CoinHold hold = game.wallet.hold(offer.price);
         if (!hold)
-            return;
+            return showShortOfCoins();
         startWaiting();
         buyRare(game, look_.line, offer, hold,
                 whileHere([this](const Purchase& purchase) { rare_stamps_get_listener(purchase); }));
@@ -298,6 +298,12 @@ private:
     }
 
     // --- Both shops ---
+
+    /// The coins that the confirmation counted on were spent meanwhile, by a reply from elsewhere.
+    void showShortOfCoins() {
+        modal.clear();
+        showNotice(shell, modal, tr("not_enough_money"), {}, tr("ok"));
+    }
 
     /// The window stays open while the purchase is in flight; cancel closes every window.
     void addBuyButtons(Window& window, Task buy, bool clicks) {

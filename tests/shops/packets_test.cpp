@@ -61,6 +61,16 @@ TEST_F(PacketsTest, ThePriceFollowsTheWealthAndShortCoinsOpenNothing) {
     player.tapKey("general");
     EXPECT_TRUE(player.seesKey("not_enough_money"));
     EXPECT_FALSE(player.seesKey("yes"));
+
+    // Coins spent elsewhere while the window is open leave the packet unpaid and sealed in the shop.
+    player.giveCoins(150 - player.coins());
+    player.open("shop");
+    player.tapKey("general");
+    player.giveCoins(-100);
+    player.tapKey("yes");
+    EXPECT_EQ(player.coins(), 50);
+    EXPECT_FALSE(player.seesPicture("pack-top"));
+    EXPECT_TRUE(player.seesKey("not_enough_money"));
 }
 
 TEST_F(PacketsTest, APaidPacketThatWasNeverTornIsOfferedSealedAgain) {
