@@ -333,7 +333,7 @@ private:
         updateBar();
         modal.clear();
         buy_ = {};
-        showReward(shell, modal, uid, [this] { open("postamt"); });
+        showReward(shell, modal, uid, [this] { open("postamt"); }).silent();
     }
 
     const OfficeLook& look_;
