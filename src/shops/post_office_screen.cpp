@@ -130,8 +130,11 @@ private:
                        low ? kPostmarkPictureSmall : kPostmarkPictureSize,
                        low ? kPostmarkPictureHigh : kPostmarkPicture);
         panel.addText(title, serifBold(26).cutTo(kTextsWidth), {kTextsLeft, kNameY}, Anchor::Left);
-        panel.addText(description, serif(20).cutTo(kTextsWidth, look_.descriptionHeight),
-                      {kTextsLeft, kDescriptionTop}, Anchor::TopLeft);
+        // A box that the description fills line by line, as long as the catalogue's descriptions run.
+        panel.addText(
+            description,
+            serif(20).aligned(Align::Left).wrapped(kTextsWidth).cutTo(kTextsWidth, look_.descriptionHeight),
+            {kTextsLeft, kDescriptionTop}, Anchor::TopLeft);
         addPriceButton(panel, *offer, low ? kPriceButtonLow : kPriceButton);
         const Task details = [this, title, description] { showDetails(title, description); };
         if (low)
