@@ -136,6 +136,8 @@ private:
     bool startDrag2(const Touch& touch) {
         const double x = touch.position.x;
         if (touch.began()) {
+            if (torn_)
+                return true;
             if (!soundStarted_)
                 channel_ = game.sounds.play(Sound::open_packet);
             else
@@ -151,12 +153,21 @@ private:
                 if (x > kTearLine)
                     topIsGoingAway();
             }
+        } else if (torn_) {
+            endSound();
         } else {
             game.sounds.pause(channel_);
             soundStarted_ = true;
             startLimit_ = x;
         }
         return true;
+    }
+
+    /// A paused channel stays taken, so the sound of a packet that is open ends for good: a long session
+    /// of packets would otherwise leave no channel for any other sound.
+    void endSound() {
+        if (const Sounds::Channel channel = std::exchange(channel_, std::nullopt))
+            game.sounds.stop(channel);
     }
 
     void dismissHint() {

@@ -130,8 +130,11 @@ private:
                        low ? kPostmarkPictureSmall : kPostmarkPictureSize,
                        low ? kPostmarkPictureHigh : kPostmarkPicture);
         panel.addText(title, serifBold(26).cutTo(kTextsWidth), {kTextsLeft, kNameY}, Anchor::Left);
-        panel.addText(description, serif(20).cutTo(kTextsWidth, look_.descriptionHeight),
-                      {kTextsLeft, kDescriptionTop}, Anchor::TopLeft);
+        // A box that the description fills line by line, as long as the catalogue's descriptions run.
+        panel.addText(
+            description,
+            serif(20).aligned(Align::Left).wrapped(kTextsWidth).cutTo(kTextsWidth, look_.descriptionHeight),
+            {kTextsLeft, kDescriptionTop}, Anchor::TopLeft);
         addPriceButton(panel, *offer, low ? kPriceButtonLow : kPriceButton);
         const Task details = [this, title, description] { showDetails(title, description); };
         if (low)
@@ -195,7 +198,7 @@ private:
             return;
         const CoinHold hold = game.wallet.hold(offer_->price);
         if (!hold)
-            return;
+            return showShortOfCoins();
         startWaiting();
         buyPostmark(game, look_.line, *offer_, hold,
                     whileHere([this](const Purchase& purchase) { postmark_stamps_get_listener(purchase); }));
@@ -279,7 +282,7 @@ private:
             return;
         const CoinHold hold = game.wallet.hold(offer.price);
         if (!hold)
-            return;
+            return showShortOfCoins();
         startWaiting();
         buyRare(game, look_.line, offer, hold,
                 whileHere([this](const Purchase& purchase) { rare_stamps_get_listener(purchase); }));
@@ -298,6 +301,12 @@ private:
     }
 
     // --- Both shops ---
+
+    /// The coins that the confirmation counted on were spent meanwhile, by a reply from elsewhere.
+    void showShortOfCoins() {
+        modal.clear();
+        showNotice(shell, modal, tr("not_enough_money"), {}, tr("ok"));
+    }
 
     /// The window stays open while the purchase is in flight; cancel closes every window.
     void addBuyButtons(Window& window, Task buy, bool clicks) {
@@ -327,7 +336,7 @@ private:
         updateBar();
         modal.clear();
         buy_ = {};
-        showReward(shell, modal, uid, [this] { open("postamt"); });
+        showReward(shell, modal, uid, [this] { open("postamt"); }).silent();
     }
 
     const OfficeLook& look_;

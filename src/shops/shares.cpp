@@ -90,9 +90,10 @@ TradeStart sellShare(Game& game, const Share& share, TradeDone done) {
     game.gateway.post(endpoint::kFamily, tradeForm(game, "sellShare", share),
                       [&game, hold, stamp = share.stamp, done](const Reply& reply) {
                           const Settlement settlement = readSettlement(reply);
-                          if (!settled(settlement) || *settlement.stamp != stamp)
+                          // Paid only for a copy that really leaves.
+                          if (!settled(settlement) || *settlement.stamp != stamp ||
+                              !game.collection.removeHeld(hold))
                               return done("unknown_error");
-                          game.collection.removeHeld(hold);
                           game.wallet.add(*settlement.price);
                           game.version.incr_version();
                           done("share_sold");

@@ -141,6 +141,9 @@ private:
     }
 
     void buy(const Item& item) {
+        // A reply that came in while the window was open may have spent the coins that it counted on.
+        if (game.wallet.available() < item.price)
+            return showNotice(shell, modal, tr("not_enough_money"), {}, tr("ok")), void();
         // The price is paid now; the copies are drawn when the packet is torn open.
         payForPacket(game, item.packet, item.price);
         updateBar();

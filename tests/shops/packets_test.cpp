@@ -24,10 +24,13 @@ TEST_F(PacketsTest, ANewPlayerBuysAPacketTearsItOpenAndFindsTheCopiesInTheAlbums
     player.audio.log.clear();
     stroke(380, 650);
     EXPECT_EQ(copiesOwned(), 5);
-    // The tear's sound, started by the first stroke, goes on where it stopped.
+    // The tear's sound, started by the first stroke, goes on where it stopped, and ends with the tear
+    // rather than waiting paused on its channel; a later touch on the strip wakes nothing.
     ASSERT_EQ(player.audio.log.size(), 2u);
     EXPECT_THAT(player.audio.log[0], testing::StartsWith("resume "));
-    EXPECT_THAT(player.audio.log[1], testing::StartsWith("pause "));
+    EXPECT_EQ(player.audio.log[1], "stop " + player.audio.log[0].substr(std::string("resume ").size()));
+    stroke(100, 200);
+    EXPECT_EQ(player.audio.log.size(), 2u);
     EXPECT_EQ(version(), versionBefore + 2);
 
     world.wait(4000ms);
@@ -58,6 +61,16 @@ TEST_F(PacketsTest, ThePriceFollowsTheWealthAndShortCoinsOpenNothing) {
     player.tapKey("general");
     EXPECT_TRUE(player.seesKey("not_enough_money"));
     EXPECT_FALSE(player.seesKey("yes"));
+
+    // Coins spent elsewhere while the window is open leave the packet unpaid and sealed in the shop.
+    player.giveCoins(150 - player.coins());
+    player.open("shop");
+    player.tapKey("general");
+    player.giveCoins(-100);
+    player.tapKey("yes");
+    EXPECT_EQ(player.coins(), 50);
+    EXPECT_FALSE(player.seesPicture("pack-top"));
+    EXPECT_TRUE(player.seesKey("not_enough_money"));
 }
 
 TEST_F(PacketsTest, APaidPacketThatWasNeverTornIsOfferedSealedAgain) {

@@ -169,5 +169,37 @@ TEST_F(PostOfficeTest, TheOlderPostOfficeStandsForThePostOfficeAndNumbersNothing
     EXPECT_EQ(player.scene(), "postamt");
 }
 
+TEST_F(PostOfficeTest, CoinsSpentWhileTheConfirmationIsOpenSendNothingAndSaySo) {
+    for (const std::size_t row : {0, 1}) {
+        player.giveCoins(100'000 - player.coins());
+        openPostOffice();
+        basket(row);
+        player.giveCoins(10 - player.coins());
+        player.tapKey("buy");
+        EXPECT_TRUE(player.seesKey("not_enough_money")) << row;
+        EXPECT_FALSE(player.seesKey("confirm_purchase")) << row;
+    }
+    EXPECT_TRUE(player.network.requests("buyPostmark").empty());
+    EXPECT_TRUE(player.network.requests("buyRare").empty());
+    EXPECT_EQ(player.coins(), 10);
+}
+
+TEST_F(PostOfficeTest, TheOlderPostOfficeShowsTheWholeRareListOnTheShortestScreen) {
+    // Nothing scrolls there, so every row of the shop must stand inside the screen and take its tap.
+    Player& shortScreen = world.join({.name = "Ada", .screen = {640, 960}});
+    shortScreen.skipTour();
+    shortScreen.giveCoins(100'000);
+    shortScreen.open("postamt_old");
+    world.wait(100ms);
+    const auto rows = shortScreen.withPicture("pochtampt-coins");
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows)
+        EXPECT_LE(row.bounds.bottom(), shortScreen.stage().area().bottom());
+    const auto baskets = shortScreen.withPicture("basket");
+    ASSERT_EQ(baskets.size(), rows.size() + 1);
+    shortScreen.tap(baskets.back().bounds.center());
+    EXPECT_TRUE(shortScreen.seesKey("confirm_purchase"));
+}
+
 } // namespace
 } // namespace quimbrell::shops

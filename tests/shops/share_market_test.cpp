@@ -76,6 +76,26 @@ TEST_F(ShareMarketTest, ACopyPromisedToASaleCannotLeaveTwice) {
     EXPECT_EQ(player.copies(share), 0);
 }
 
+TEST_F(ShareMarketTest, ASaleWhoseCopyWasGoneMeanwhilePaysNothing) {
+    openMarket();
+    const std::string share = plainUid(shareStamps().at(0));
+    player.giveStamp(share);
+    openMarket();
+    player.network.fates["sellShare"] = Fate::holdReply();
+    trade("SELL", "sell");
+    // A restore from the server, while the sale is in flight, brings back a collection without the copy.
+    player.act([&](Game& game) {
+        std::vector<CopyRow> rows = game.collection.rows();
+        std::erase_if(rows, [&](const CopyRow& row) { return row.stamp_unique_id == share; });
+        game.collection.replaceAll(rows);
+    });
+    const Coins before = player.coins();
+    player.network.fates.clear();
+    player.network.release();
+    EXPECT_TRUE(player.seesKey("unknown_error"));
+    EXPECT_EQ(player.coins(), before);
+}
+
 TEST_F(ShareMarketTest, CoinsShortForAPurchaseSendNothing) {
     player.giveCoins(-player.coins());
     openMarket();

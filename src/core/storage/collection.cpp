@@ -56,9 +56,9 @@ CopyHold Collection::hold(const std::string& uid) {
     return hold;
 }
 
-void Collection::removeHeld(const CopyHold& hold) {
+bool Collection::removeHeld(const CopyHold& hold) {
     std::erase_if(holds_, [&](const auto& other) { return other.lock() == hold; });
-    removeStamp(*hold, 1);
+    return removeStamp(*hold, 1) > 0;
 }
 
 std::int64_t Collection::spare(const CopyRow& row) const {

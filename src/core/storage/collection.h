@@ -27,8 +27,9 @@ public:
 
     /// Null when the collection has no such copy to spare.
     [[nodiscard]] CopyHold hold(const std::string& uid);
-    /// Ends the hold, and removes the copy that it kept.
-    void removeHeld(const CopyHold& hold);
+    /// Ends the hold, and removes the copy that it kept. False when the copy was gone meanwhile, as after a
+    /// restore from the server.
+    bool removeHeld(const CopyHold& hold);
 
     std::vector<CopyRow> rows() const;
     std::vector<CopyRow> rowsAt(Placement placement) const;

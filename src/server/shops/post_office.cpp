@@ -29,7 +29,8 @@ constexpr const char* kTables = R"(
 )";
 
 constexpr int kHighestSerial = 999;
-constexpr int kRareStampsOnOffer = 5;
+/// As many as the post office's list shows at once, since its older form does not scroll.
+constexpr int kRareStampsOnOffer = 3;
 constexpr int kCopiesPerRound = 12;
 constexpr std::int64_t kRareLimit = 2;
 constexpr std::int64_t kPostmarkLimit = 3;
