@@ -30,6 +30,8 @@ double percentile(std::vector<double>& samples, double share);
 
 /// The game in this process: launch, screens, frames, caches, memory, selling and restoring.
 Figures gameFigures();
+/// The moments of the areas: the megapack, the wheel, the shuffle, and selling many copies.
+Figures areaFigures();
 /// The program itself, resting on its menu.
 Figures idleFigures(const std::string& program);
 /// The server over HTTP on loopback, with many accounts.

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     const std::string only = argc > 1 ? argv[1] : "";
     if (only == "-h" || only == "--help") {
         std::cout
-            << "Usage: quimbrell-bench [game|idle|server]\n"
+            << "Usage: quimbrell-bench [game|areas|idle|server]\n"
                "Measures the game and the server against their budgets; without an argument, all of them.\n";
         return EXIT_SUCCESS;
     }
@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
     bool met = true;
     if (only.empty() || only == "game")
         met &= report(gameFigures());
+    if (only.empty() || only == "areas")
+        met &= report(areaFigures());
     if (only.empty() || only == "idle")
         met &= report(idleFigures(QCoreApplication::applicationDirPath().toStdString() + "/quimbrell"));
     if (only.empty() || only == "server")
