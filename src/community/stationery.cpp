@@ -63,7 +63,7 @@ void onStillTap(Node& node, double slack, Node::Task action, Node::Task ended) {
 
 double addLongText(Group& layer, std::string_view text, const TextStyle& style, Point corner) {
     // Each passage is a bitmap of its own, so only those in view are ever painted.
-    for (text = text.substr(0, kLongestText); !text.empty();) {
+    for (text = text.substr(0, leadingBytes(text, kLongestText).size()); !text.empty();) {
         const std::string passage = firstPassage(text);
         corner.y =
             layer.addText(passage, style.aligned(Align::Left), corner, Anchor::TopLeft).bounds().bottom();

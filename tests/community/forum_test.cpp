@@ -95,7 +95,8 @@ TEST_F(ForumTest, OnlyAuthorsAndModeratorsMayDeleteAndTheServerChecks) {
     Board borisBoard(boris.game(), endpoint::kForum);
     const Lifetime here;
     bool reloaded = false;
-    boris.act([&](Game&) { borisBoard.deleteTopic(topic, whileAlive(here, [&] { reloaded = true; })); });
+    boris.act(
+        [&](Game&) { borisBoard.deleteTopic(topic, whileAlive(here, [&](bool json) { reloaded = json; })); });
     EXPECT_FALSE(reloaded);
     EXPECT_EQ(serverDb().number("SELECT count(*) FROM forum_topics"), 1);
 
@@ -174,6 +175,42 @@ TEST_F(ForumTest, AWritingWhoseRequestFailedIsOfferedAgainUntilItIsSent) {
     EXPECT_THAT(anna.withText("first try"), SizeIs(1));
     anna.tapKey("reply");
     EXPECT_THAT(anna.withText("first try"), SizeIs(1));
+}
+
+TEST_F(ForumTest, NothingOnItsWayCanBeSentTwice) {
+    openSection(anna, 2);
+    startTopic(anna, "A topic", "with a text");
+    anna.tap("A topic");
+    anna.network.fates["createComment"] = Fate::holdReply();
+    comment(anna, "on its way");
+    anna.tapKey("reply");
+    EXPECT_THAT(anna.withText("on its way"), IsEmpty());
+    anna.tapKey("cancel");
+    anna.network.fates.clear();
+    anna.network.release();
+    world.settle();
+    EXPECT_THAT(anna.withText("on its way"), SizeIs(1));
+
+    anna.network.fates["deleteComment"] = Fate::holdReply();
+    anna.tapPicture("del");
+    anna.tapPicture("del");
+    EXPECT_THAT(anna.network.requests("deleteComment"), SizeIs(1));
+    anna.network.fates.clear();
+    anna.network.release();
+    world.settle();
+    EXPECT_FALSE(anna.sees("on its way"));
+
+    Fate refused = Fate::reply("The server failed.", 500);
+    refused.delay = 1s;
+    anna.network.fates["deleteTopic"] = refused;
+    anna.tapKey("close_topic");
+    EXPECT_LT(alphaOf(anna, "close_topic"), 1);
+    world.wait(2s);
+    EXPECT_EQ(alphaOf(anna, "close_topic"), 1);
+    anna.network.fates.clear();
+    anna.tapKey("close_topic");
+    EXPECT_THAT(anna.network.requests("deleteTopic"), SizeIs(2));
+    EXPECT_EQ(serverDb().number("SELECT count(*) FROM forum_topics"), 0);
 }
 
 TEST_F(ForumTest, OnlyTheLatestListIsDrawn) {

@@ -1,6 +1,9 @@
 #include "core/online/sync.h"
+#include "engine/display/scroll_view.h"
 #include "rules/attachment.h"
 #include "tests/community/community_test.h"
+
+#include <QString>
 
 namespace quimbrell::community {
 namespace {
@@ -308,6 +311,34 @@ TEST_F(MailTest, TheComposerReturnsToWhereItWasOpenedFrom) {
     EXPECT_THAT(anna.stack(), ElementsAre("menu", "forum", "post_new_message"));
     anna.tapKey("cancel");
     EXPECT_EQ(anna.scene(), "forum");
+}
+
+void scrollToEnd(Group& group) {
+    for (const auto& child : group.children())
+        if (auto* const scroll = dynamic_cast<ScrollView*>(child.get()))
+            scroll->scrollTo(scroll->maxOffset());
+        else if (auto* const inner = dynamic_cast<Group*>(child.get()))
+            scrollToEnd(*inner);
+}
+
+TEST_F(MailTest, AnEndlessLetterIsShownUpToAWholeLetterOfItsAlphabet) {
+    std::string text = "a";
+    for (int letter = 0; letter < 50'000; ++letter)
+        text += "ж";
+    std::int64_t id = 0;
+    boris.act([&](Game& game) {
+        id = game.letters.add(
+            {.type = Letter::Type::Incoming, .user = "Anna", .text = text, .date = game.now(), .status = 1});
+    });
+    boris.open("post_read_message", {{"id", id}});
+    scrollToEnd(boris.stage().root());
+    std::size_t shown = 0;
+    for (const std::string& line : boris.texts()) {
+        EXPECT_EQ(QString::fromStdString(line).toStdString(), line);
+        if (line.find("жж") != std::string::npos)
+            shown += line.size();
+    }
+    EXPECT_GT(shown, 0u);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 #include "rules/json.h"
 #include "tests/community/community_test.h"
 
+#include <QBuffer>
+#include <QImage>
+
 namespace quimbrell::community {
 namespace {
 
@@ -87,6 +90,37 @@ TEST_F(NewsTest, OnlyATapThatStaysPutOpensTheWholeItem) {
     EXPECT_TRUE(anna.seesPicture("tmp_img1"));
     anna.back();
     EXPECT_EQ(anna.scene(), "menu");
+}
+
+TEST_F(NewsTest, AnotherVisitShowsThePicturesItDownloadedItself) {
+    const auto painted = [](Qt::GlobalColor color) {
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(color);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        image.save(&buffer, "PNG");
+        return bytes.toStdString();
+    };
+    world.outside = [&](const HttpRequest& request) {
+        return HttpReply{200, painted(request.url.ends_with("pic1.png") ? Qt::red : Qt::blue)};
+    };
+    const auto middleOfPicture = [&] {
+        const QImage shot = anna.stage().shot();
+        const double scale = shot.width() / anna.stage().area().width;
+        const Point at = anna.withPicture("tmp_img1").at(0).bounds.center() * scale;
+        return shot.pixelColor(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    publish({item("Old news", "text", 1)});
+    anna.open("news");
+    world.settle();
+    EXPECT_GT(middleOfPicture().red(), 200);
+
+    publish({item("Fresh news", "text", 2), item("Old news", "text", 1)});
+    anna.open("menu");
+    anna.open("news");
+    world.settle();
+    EXPECT_GT(middleOfPicture().blue(), 200);
+    EXPECT_LT(middleOfPicture().red(), 50);
 }
 
 TEST_F(NewsTest, WithoutNewsOnlyTheHeadingShows) {

@@ -43,14 +43,19 @@ std::vector<Row> readRows(const Json& list, Row (*read)(const Json&)) {
     return rows;
 }
 
-/// Keeps the writing in `unsent`, and gives what to do once it has been sent.
-std::function<void()> keeping(Writing& unsent, const Writing& writing, Guarded<> done) {
-    unsent = writing;
-    return [&unsent, writing, done] {
-        if (unsent == writing)
-            unsent = {};
-        done();
+/// Gives what to do with the reply to the writing: it goes back into `unsent` when it did not arrive.
+std::function<void(bool)> keeping(Writing& unsent, const Writing& writing, Guarded<> done) {
+    unsent = {};
+    return [&unsent, writing, done](bool answered) {
+        if (!answered)
+            unsent = writing;
+        else
+            done();
     };
+}
+
+std::function<void(bool)> telling(Guarded<bool> answered) {
+    return [answered](bool json) { answered(json); };
 }
 
 } // namespace
@@ -88,25 +93,31 @@ void Board::createComment(std::int64_t topic, const Writing& writing, Guarded<> 
            topic, keeping(unsentComments_[topic], writing, done));
 }
 
-void Board::deleteTopic(std::int64_t topic, Guarded<> done) {
-    change(Form("deleteTopic").add("topic_id", topic).add("device_id", game_.device_id), topic, done);
+void Board::deleteTopic(std::int64_t topic, Guarded<bool> answered) {
+    change(Form("deleteTopic").add("topic_id", topic).add("device_id", game_.device_id), topic,
+           telling(answered));
 }
 
-void Board::deleteComment(std::int64_t comment, Guarded<> done) {
-    change(Form("deleteComment").add("comment_id", comment).add("device_id", game_.device_id), comment, done);
+void Board::deleteComment(std::int64_t comment, Guarded<bool> answered) {
+    change(Form("deleteComment").add("comment_id", comment).add("device_id", game_.device_id), comment,
+           telling(answered));
 }
 
-void Board::ask(Form form, std::function<void(const Json&)> answered) {
+void Board::ask(Form form, std::function<void(const Json&)> answered, std::function<void()> failed) {
     form.add("userid", game_.state.userid).add("lang", game_.translation_main.lang());
-    game_.gateway.post(path_, form, [answered = std::move(answered)](const Reply& reply) {
-        if (const Json json = reply.json(); !json.isNull())
-            answered(json);
-    });
+    game_.gateway.post(path_, form,
+                       [answered = std::move(answered), failed = std::move(failed)](const Reply& reply) {
+                           if (const Json json = reply.json(); !json.isNull())
+                               answered(json);
+                           else if (failed)
+                               failed();
+                       });
 }
 
-void Board::change(Form form, std::int64_t hashed, std::function<void()> done) {
-    ask(form.add("hash", game_.hashes.enhashdid(game_.device_id, hashed)),
-        [done = std::move(done)](const Json&) { done(); });
+void Board::change(Form form, std::int64_t hashed, std::function<void(bool)> answered) {
+    ask(
+        form.add("hash", game_.hashes.enhashdid(game_.device_id, hashed)),
+        [answered](const Json&) { answered(true); }, [answered] { answered(false); });
 }
 
 } // namespace quimbrell::community

@@ -31,8 +31,9 @@ struct Writing {
     bool operator==(const Writing&) const = default;
 };
 
-/// It lasts for the whole run, and keeps each writing until the server has answered it.
-/// A listener is called only for a reply that is JSON.
+/// It lasts for the whole run, and keeps each writing whose request failed until it is sent again.
+/// A listener is called only for a reply that is JSON; one that takes a bool hears of every reply, true for
+/// JSON.
 class Board {
 public:
     Board(Game& game, std::string_view endpoint) : game_(game), path_(concat(endpoint, "?")) {}
@@ -41,16 +42,16 @@ public:
     void showTopic(std::int64_t topic, Guarded<const std::vector<Post>&> show);
     void createTopic(int category, const Writing& writing, Guarded<> done);
     void createComment(std::int64_t topic, const Writing& writing, Guarded<> done);
-    void deleteTopic(std::int64_t topic, Guarded<> done);
-    void deleteComment(std::int64_t comment, Guarded<> done);
+    void deleteTopic(std::int64_t topic, Guarded<bool> answered);
+    void deleteComment(std::int64_t comment, Guarded<bool> answered);
 
-    /// Each is empty when everything has been sent.
+    /// Each is empty unless a writing failed to reach the server; one on its way is not offered twice.
     Writing unsentTopic(int category) { return unsentTopics_[category]; }
     Writing unsentComment(std::int64_t topic) { return unsentComments_[topic]; }
 
 private:
-    void ask(Form form, std::function<void(const Json&)> answered);
-    void change(Form form, std::int64_t hashed, std::function<void()> done);
+    void ask(Form form, std::function<void(const Json&)> answered, std::function<void()> failed = {});
+    void change(Form form, std::int64_t hashed, std::function<void(bool)> answered);
 
     Game& game_;
     std::string path_;

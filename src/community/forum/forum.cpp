@@ -131,12 +131,15 @@ private:
     void showTopic() {
         game.navigation.enter({"forum", {{"topic", topic_.id}}}, StackRule::Always);
         turnTo(false);
-        const Task close = deleting([this, id = topic_.id] { board_.deleteTopic(id, reloadingList()); });
-        addButtons({tr("close_topic"), topic_.removable ? close : Task()},
-                   {tr("reply"), [this] { showWndNewComment(); }})
-            .front()
-            ->face()
-            .setTint(kCloseTint);
+        const Task close = [this, id = topic_.id] {
+            deleting(
+                *close_, [this, id](Guarded<bool> answered) { board_.deleteTopic(id, answered); },
+                [this] { showTopicList(); });
+        };
+        close_ = addButtons({tr("close_topic"), topic_.removable ? close : Task()},
+                            {tr("reply"), [this] { showWndNewComment(); }})
+                     .front();
+        close_->face().setTint(kCloseTint);
         board_.showTopic(topic_.id, whileAlive(request_, [this](const std::vector<Post>& comments) {
                              drawTopic(comments);
                          }));
@@ -151,8 +154,11 @@ private:
         for (const Post& comment : comments) {
             if (rules_.logsComments)
                 logComment(comment);
-            const Task erase =
-                deleting([this, id = comment.id] { board_.deleteComment(id, reloadingTopic()); });
+            const auto erase = [this, id = comment.id](Button& icon) {
+                deleting(
+                    icon, [this, id](Guarded<bool> answered) { board_.deleteComment(id, answered); },
+                    [this] { showTopic(); });
+            };
             bottom = addCommentBlock(shell, page, comment, bottom + kBlockGap, erase).bounds().bottom();
         }
         scroll.setExtent(bottom + kBlockGap);
@@ -187,12 +193,24 @@ private:
         return buttons;
     }
 
-    Task deleting(Task send) {
-        if (!rules_.asksBeforeDeleting)
-            return send;
-        return [this, send] {
-            showQuestion(shell, modal, {{tr("forum_delete_confirm")}, tr("ok"), send, tr("cancel")}).silent();
+    /// Sends a delete, asking first where the rules say so. Until the server has answered, the control that
+    /// asked for it is dimmed and ignores taps; a reply that is JSON then reloads, and any other gives the
+    /// control back.
+    void deleting(Button& pressed, std::function<void(Guarded<bool>)> send, Task reload) {
+        const Task sending = [this, control = NodeRef<Button>(pressed), send, reload] {
+            if (!control)
+                return;
+            control->setEnabled(false);
+            send(whileHere([control, reload](bool answered) {
+                if (answered)
+                    reload();
+                else if (control)
+                    control->setEnabled(true);
+            }));
         };
+        if (!rules_.asksBeforeDeleting)
+            return sending();
+        showQuestion(shell, modal, {{tr("forum_delete_confirm")}, tr("ok"), sending, tr("cancel")}).silent();
     }
 
     Guarded<> reloadingList() {
@@ -206,6 +224,7 @@ private:
     Board& board_;
     int current_folder_;
     Topic topic_;
+    Button* close_ = nullptr;
     ListView& list_;
     Group& view_;
     Lifetime request_;

@@ -58,11 +58,16 @@ Sheet& addTopicBlock(Shell& shell, Group& layer, const Topic& topic, double top)
     return withBody(sheet, topic, addLongText(sheet, topic.header, kTitle, {kSheetPadding, kBodyTop}) + 6);
 }
 
-Sheet& addCommentBlock(Shell& shell, Group& layer, const Post& comment, double top, Node::Task erase) {
+Sheet& addCommentBlock(Shell& shell, Group& layer, const Post& comment, double top,
+                       std::function<void(Button&)> erase) {
     const Point iconAt{kSheetWidth - kHeadY, kHeadY};
     Sheet& sheet = addHead(shell, layer, comment, top, kCommentPlateWidth, iconAt.x - kDeleteIcon.width);
-    if (comment.removable)
-        sheet.addImage("images/del", kDeleteIcon, iconAt).onTap(std::move(erase));
+    if (comment.removable) {
+        const auto icon = std::make_shared<Button*>();
+        *icon = &sheet.add<Button>(shell, ButtonLook{"images/del", kDeleteIcon}, "", iconAt,
+                                   [icon, erase = std::move(erase)] { erase(**icon); });
+        (*icon)->silent();
+    }
     return withBody(sheet, comment, kBodyTop + 4);
 }
 

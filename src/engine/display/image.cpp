@@ -27,7 +27,7 @@ void Image::setFrame(int frame) {
 void Image::show(Size size) {
     if (!stage().hasPicture(picture_))
         stage().reportFault("missing picture " + picture_);
-    setLooks(size, "image " + picture_ + '#' + std::to_string(frame_));
+    setLooks(size, "image " + picture_ + Pictures::revision(picture_) + '#' + std::to_string(frame_));
 }
 
 QImage Image::rasterise(QSize pixels) const {

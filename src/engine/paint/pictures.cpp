@@ -45,18 +45,28 @@ Pictures::File Pictures::find(const std::string& picture) {
     return {};
 }
 
+std::string Pictures::revision(const std::string& picture) {
+    std::error_code failed;
+    const std::filesystem::path file(picture);
+    if (!picture.starts_with('/') || !std::filesystem::is_regular_file(file, failed))
+        return {};
+    return ' ' + std::to_string(std::filesystem::last_write_time(file, failed).time_since_epoch().count()) +
+           ' ' + std::to_string(std::filesystem::file_size(file, failed));
+}
+
 Size Pictures::size(const std::string& picture) {
-    if (const auto known = sizes_.find(picture); known != sizes_.end())
+    const auto key = picture + revision(picture);
+    if (const auto known = sizes_.find(key); known != sizes_.end())
         return known->second;
     const File file = find(picture);
     const QSize pixels = file.path.isEmpty() ? QSize() : QImageReader(file.path).size();
     if (!pixels.isValid())
         return {};
-    return sizes_[picture] = Size(pixels.width(), pixels.height()) * (1.0 / file.density);
+    return sizes_[key] = Size(pixels.width(), pixels.height()) * (1.0 / file.density);
 }
 
 QImage Pictures::decoded(const std::string& picture) {
-    return cache_.obtain("file " + picture, [&] {
+    return cache_.obtain("file " + picture + revision(picture), [&] {
         QImageReader reader(find(picture).path);
         return read(reader);
     });

@@ -17,6 +17,9 @@ public:
     Pictures(std::filesystem::path resources, bool highResolution, BitmapCache& cache);
 
     bool exists(const std::string& picture) { return !find(picture).path.isEmpty(); }
+    /// Tells one state of a file given by its full path from another, so that a file written anew is read
+    /// anew; empty for a picture that ships with the game, which never changes.
+    static std::string revision(const std::string& picture);
     Size size(const std::string& picture);
 
     /// Each gives a null image when the picture is missing or damaged.
