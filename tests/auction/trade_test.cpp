@@ -161,6 +161,32 @@ TEST_F(TradeTest, ACopyWhoseListingIsInFlightCannotGoAnywhereElse) {
     EXPECT_EQ(seller.copies(copy), 0);
 }
 
+TEST_F(TradeTest, AConfirmationWhileTheSameRequestIsPendingIsDimmed) {
+    const auto confirmAlpha = [](Player& player, std::string_view key) {
+        return player.withText(player.tr(key)).back().alpha;
+    };
+    seller.network.fates["addStampLot"] = Fate::holdReply();
+    list(Kind::BuyNow, 50);
+    seller.tapKey("cancel");
+    seller.tapKey("sell");
+    seller.tapKey("add_item");
+    EXPECT_LT(confirmAlpha(seller, "add_item"), 1);
+    seller.network.release();
+    EXPECT_EQ(sent(seller, "addStampLot"), 1u);
+    EXPECT_EQ(seller.copies(copy), 0);
+
+    list(Kind::Auction, 100);
+    ann.network.fates["setBid"] = Fate::holdReply();
+    bid(ann, 100);
+    ann.tapKey("cancel");
+    ann.tap("100");
+    ann.tapKey("place");
+    EXPECT_LT(confirmAlpha(ann, "place"), 1);
+    ann.network.release();
+    EXPECT_EQ(sent(ann, "setBid"), 1u);
+    EXPECT_EQ(ann.coins(), 100);
+}
+
 TEST_F(TradeTest, AListingWhoseReplyWasLostCanBeRepeated) {
     seller.network.fates["addStampLot"] = Fate::loseReply();
     list(Kind::BuyNow, 50);

@@ -69,7 +69,8 @@ void showBidWindow(Shell& shell, Group& layer, Broker& broker, const Lot& lot, c
     const auto confirmed_sell = [&shell, &layer, &broker, lot, reload](ConfirmWindow& window) {
         const auto outbid = layer.whileHere([&shell, &layer, reload] { showOutbid(shell, layer, reload); });
         const Broker::Start start = broker.setBid(lot, reload, outbid);
-        window.setWaiting(start == Broker::Start::Sent);
+        // While a request about this lot is in flight, this window waits for it too.
+        window.setWaiting(start != Broker::Start::Lacking);
         if (start == Broker::Start::Lacking) {
             window.remove();
             showNotice(shell, layer, window.tr("not_enough_money"), {}, window.tr("ok"));

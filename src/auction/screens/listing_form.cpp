@@ -126,7 +126,8 @@ void ListingForm::askToList() {
 void ListingForm::list(ConfirmWindow& window) {
     const Broker::Start start = setup_.broker.addStampLot(
         listing_, setup_.reload, window.whileHere([&window] { window.setWaiting(false); }));
-    window.setWaiting(start == Broker::Start::Sent);
+    // While another listing is in flight this window waits as well; cancel still closes it.
+    window.setWaiting(start != Broker::Start::Lacking);
     if (start == Broker::Start::Lacking)
         setup_.reload();
 }
