@@ -192,7 +192,7 @@ private:
     }
 
     void clearAll() {
-        if (game.wallet.get_balance() < kClearAllPrice)
+        if (game.wallet.available() < kClearAllPrice)
             return;
         game.wallet.add(-kClearAllPrice);
         game.version.incr_version();
