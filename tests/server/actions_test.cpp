@@ -37,12 +37,14 @@ TEST(Actions, EveryActionThatTheGameNamesIsDeclaredOnOneOfItsEndpoints) {
         endpoints.insert((*match)[1]);
     ASSERT_THAT(endpoints, testing::Contains("quimbrell/gateway.php"));
 
-    // A form opened with its action, an action added as a field, or one passed on to a helper that opens the
-    // form.
-    std::set<std::string> actions = namedInTheGame(std::regex(R"re(Form\("(\w+)"\))re"));
+    // A form opened with its action, also by a helper that signs it, an action added as a field, or one
+    // passed on to a helper that opens the form.
+    std::set<std::string> actions = namedInTheGame(std::regex(R"re(Form(?: \w+)?\("(\w+)"\))re"));
+    actions.merge(namedInTheGame(std::regex(R"re(\w+Form\(\w+, "(\w+)")re")));
     actions.merge(namedInTheGame(std::regex(R"re("action", "(\w+)")re")));
     actions.merge(namedInTheGame(std::regex(R"re((?:followLink|nameFriend)\((?:\w+, )?"(\w+)")re")));
-    ASSERT_THAT(actions, testing::IsSupersetOf({"authDeviceID", "getAds", "redirect_save", "tellFriend"}));
+    ASSERT_THAT(actions, testing::IsSupersetOf({"authDeviceID", "buyRare", "getAds", "getAllUserData",
+                                                "redirect_save", "tellFriend"}));
 
     // A page without actions takes any name, so an action counts only where a made-up one is refused.
     const Router router = allRoutes();
