@@ -14,13 +14,13 @@
 namespace quimbrell {
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr QSize kWindow{480, 800};
 /// The stage is 768 points wide.
 constexpr double kPixelsPerPoint = kWindow.width() / 768.0;
-/// The packet's tear strip, in points, and the stroke along it.
-constexpr int kStripY = 431;
+/// The packet's tear strip lies this far above the middle of the stage, in points, and the stroke runs along
+/// it.
+constexpr int kStripAboveMiddle = 209;
+constexpr int kStripY = static_cast<int>(kWindow.height() / kPixelsPerPoint) / 2 - kStripAboveMiddle;
 constexpr int kStrokeFrom = 100;
 constexpr int kStrokeTo = 650;
 constexpr int kStrokeSteps = 20;
