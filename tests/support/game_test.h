@@ -7,7 +7,8 @@
 
 namespace quimbrell {
 
-/// Also fails a test during which a picture or a text was missing, or a text did not fit.
+/// Also fails a test during which a picture or a text was missing, a text did not fit, or a player sent an
+/// action that the server does not declare.
 class GameTest : public testing::Test {
 protected:
     explicit GameTest(WorldOptions options = {}) : world(std::move(options)) {}
@@ -15,6 +16,7 @@ protected:
     void TearDown() override {
         for (const auto& player : world.players())
             EXPECT_THAT(player->faults(), testing::IsEmpty());
+        EXPECT_THAT(world.undeclaredActions(), testing::IsEmpty()) << "the server does not answer these";
     }
 
     World world;

@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 
+// Last, for its macros would change the words above.
+#include <X11/Xlib.h>
+
 namespace quimbrell {
 namespace {
 
@@ -58,6 +61,23 @@ QSize VirtualDesktop::takeWindow(const QString& title) {
 
 void VirtualDesktop::resizeWindow(QSize size) const {
     xdotool(QString("windowsize --sync %1 %2 %3").arg(window_).arg(size.width()).arg(size.height()));
+}
+
+void VirtualDesktop::closeWindow() const {
+    const std::string display = environment_.value("DISPLAY").toStdString();
+    const std::unique_ptr<Display, int (*)(Display*)> connection(XOpenDisplay(display.c_str()),
+                                                                 XCloseDisplay);
+    if (!connection)
+        throw std::runtime_error("Cannot reach the display " + display);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window_.toULong();
+    event.xclient.message_type = XInternAtom(connection.get(), "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(connection.get(), "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(connection.get(), event.xclient.window, False, NoEventMask, &event);
+    XFlush(connection.get());
 }
 
 QString VirtualDesktop::xdotool(const QString& words) const {

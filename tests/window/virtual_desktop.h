@@ -33,6 +33,8 @@ public:
     /// size.
     QSize takeWindow(const QString& title);
     void resizeWindow(QSize size) const;
+    /// Asks the window to close, as a window manager does when its close box is clicked.
+    void closeWindow() const;
 
     /// Runs xdotool with these words, and gives what it printed.
     QString xdotool(const QString& words) const;

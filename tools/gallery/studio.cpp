@@ -47,6 +47,8 @@ void Studio::shot(const std::string& name, Player& player) {
 std::set<std::string> Studio::faults() {
     for (const auto& player : world.players())
         faults_.merge(player->faults());
+    for (const std::string& action : world.undeclaredActions())
+        faults_.insert("the server does not answer " + action);
     return faults_;
 }
 

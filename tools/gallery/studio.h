@@ -33,7 +33,8 @@ public:
     void shot(const std::string& name) { shot(name, hero); }
     void shot(const std::string& name, Player& player);
 
-    /// Every player's faults, and the texts that lay outside the screen or their list in a picture.
+    /// Every player's faults, the texts that lay outside the screen or their list in a picture, and the
+    /// actions that the server does not answer.
     std::set<std::string> faults();
     const std::set<std::string>& scenesShown() const { return scenesShown_; }
 

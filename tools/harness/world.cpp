@@ -2,6 +2,7 @@
 
 #include "app/server_options.h"
 #include "engine/desktop/curl_http.h"
+#include "server/reply.h"
 
 namespace quimbrell {
 namespace {
@@ -63,6 +64,7 @@ void World::settle() {
 
 HttpReply World::carry(const HttpRequest& request) {
     if (const std::string_view own = kServerUrl; request.url.starts_with(own)) {
+        noteUndeclared(request, std::string_view(request.url).substr(own.size()));
         server::Response response =
             server().handle({request.method, request.url.substr(own.size() - 1), request.body});
         return {response.status, std::move(response.body)};
@@ -74,6 +76,23 @@ HttpReply World::carry(const HttpRequest& request) {
     http.send(request, [&reply](const HttpReply& arrived) { reply = arrived; });
     http.finishAll();
     return reply;
+}
+
+void World::noteUndeclared(const HttpRequest& request, std::string_view target) {
+    // The server reads the action from the body and the query alike.
+    const std::size_t mark = target.find('?');
+    const std::string_view path = target.substr(0, mark);
+    const std::string_view query = mark == target.npos ? "" : target.substr(mark + 1);
+    const auto fields =
+        Form::parse(concat(request.body, request.body.empty() || query.empty() ? "" : "&", query));
+    const auto action = fields ? fields->find("action") : std::nullopt;
+    if (request.method != "POST" || !action)
+        return;
+    try {
+        routes_.find(true, path, action);
+    } catch (const server::Refusal&) {
+        undeclared_.insert(concat(path, " ", *action));
+    }
 }
 
 } // namespace quimbrell

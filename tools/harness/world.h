@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/temporary_folder.h"
+#include "server/router.h"
 #include "server/server.h"
 #include "tools/harness/player.h"
 
@@ -40,6 +41,9 @@ public:
     server::Server& server() { return server_.value(); }
     const std::filesystem::path& serverFolder() const { return serverFolder_; }
     const std::vector<std::unique_ptr<Player>>& players() const { return players_; }
+    /// The actions that players sent to the world's own server and that it declares nowhere, each as
+    /// "path action".
+    const std::set<std::string>& undeclaredActions() const { return undeclared_; }
 
     VirtualClock clock;
     /// Answers requests to other hosts. Without it they go over real HTTP.
@@ -49,6 +53,7 @@ private:
     friend class Player;
 
     HttpReply carry(const HttpRequest& request);
+    void noteUndeclared(const HttpRequest& request, std::string_view path);
     bool hasOwnServer() const { return options_.config.text("serverBaseUrl").empty(); }
 
     WorldOptions options_;
@@ -56,6 +61,8 @@ private:
     std::filesystem::path serverFolder_;
     std::optional<server::Server> server_;
     std::vector<std::unique_ptr<Player>> players_;
+    const server::Router routes_ = server::allRoutes();
+    std::set<std::string> undeclared_;
 };
 
 } // namespace quimbrell
