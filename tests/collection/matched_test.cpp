@@ -45,6 +45,18 @@ TEST_F(MatchedTest, NothingIsTradedWhenAPieceHasGoneSinceTheBoardWasDrawn) {
     EXPECT_EQ(params().text("stampID"), copyOf(kLowerPiece));
 }
 
+TEST_F(MatchedTest, APiecePromisedToARequestInFlightIsNotTraded) {
+    giveSeries(kLowerSeries);
+    player.open("constructor_album");
+    CopyHold listed;
+    player.act([&](Game&) { listed = game.collection.hold(copyOf(kLowerPiece)); });
+    player.tapKey("get_stamp");
+    EXPECT_EQ(player.copies(copyOf(kLowerResult)), 0);
+    EXPECT_EQ(player.copies(copyOf(kLowerPiece)), 1);
+    EXPECT_THAT(game.collection.rowsOfSeries(kLowerSeries), SizeIs(8));
+    EXPECT_FALSE(player.seesKey("get_stamp"));
+}
+
 TEST(Board, TheFinishIsTheFinestThatEveryPieceHas) {
     using Held = std::array<std::string, 3>;
     // What is held of the first piece and of the other seven; the finish, and what is taken of each.

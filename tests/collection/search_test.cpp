@@ -46,7 +46,7 @@ TEST_F(SearchTest, InRussianTwoLettersAreEnoughAndTheNamesAreRussian) {
     reader.open("search");
     reader.tapKey("search_input");
     reader.type("ПАНД");
-    EXPECT_TRUE(reader.seesKey("not_found"));
+    EXPECT_TRUE(reader.sees("Большая панда")) << "a name begins with a capital that the player need not type";
 }
 
 TEST_F(SearchTest, EveryLanguageIsSearchedAndAnyTextIsSafe) {
@@ -55,9 +55,17 @@ TEST_F(SearchTest, EveryLanguageIsSearchedAndAnyTextIsSafe) {
     player.giveStamp(copyOf(kPanda));
     player.giveStamp(copyOf(1), 1, Placement::IndividualAlbum);
 
-    const std::pair<std::string, std::vector<int>> cases[] = {
-        {"GIANT", {kPanda}}, {"панд", {kPanda}},  {"bilancia", {kLibra}},        {"%%%", {kLibra, kPanda}},
-        {"kingfisher", {}},  {"' OR 1=1 --", {}}, {std::string(60'000, 'a'), {}}};
+    const std::pair<std::string, std::vector<int>> cases[] = {{"GIANT", {kPanda}},
+                                                              {"панд", {kPanda}},
+                                                              {"бОЛЬШАЯ", {kPanda}},
+                                                              {"созвездие в_сов", {kLibra}},
+                                                              {"bilancia", {kLibra}},
+                                                              {"%%%", {kLibra, kPanda}},
+                                                              {"*", {}},
+                                                              {"[a-z]", {}},
+                                                              {"kingfisher", {}},
+                                                              {"' OR 1=1 --", {}},
+                                                              {std::string(60'000, 'a'), {}}};
     Search search(game.collection);
     for (const auto& [text, stamps] : cases) {
         std::vector<int> found;

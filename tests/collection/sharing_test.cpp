@@ -61,6 +61,16 @@ TEST_F(SharingTest, ASavedCardBearsTheWishAndUsesUpAPostmarkedCopyFirst) {
     EXPECT_NE(blank, written);
 }
 
+TEST_F(SharingTest, AShareUsesUpACopyThatNoRequestInFlightHolds) {
+    const std::string postmarked = copyOf(kPanda, kPlain, 3);
+    player.giveStamp(postmarked);
+    CopyHold listed;
+    player.act([&](Game&) { listed = game.collection.hold(postmarked); });
+    save();
+    EXPECT_EQ(player.copies(postmarked), 1);
+    EXPECT_EQ(player.copies(panda), 4);
+}
+
 TEST_F(SharingTest, AnEMailReachesTheOutboxAndUsesUpACopyAlsoAfterThePlayerHasLeft) {
     player.network.fates["send_email"] = Fate::holdReply();
     mailTo("ann@example.org");

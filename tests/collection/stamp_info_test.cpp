@@ -110,5 +110,23 @@ TEST_F(StampInfoTest, ALateConsentIsCountedAfreshAndLeavesThePlayerWhereTheyAre)
     EXPECT_EQ(player.scene(), "settings");
 }
 
+TEST_F(StampInfoTest, ACopyPromisedToARequestInFlightIsNotSpentOnAnExchange) {
+    player.giveStamp(plain, 100);
+    CopyHold listed;
+    player.act([&](Game&) { listed = game.collection.hold(plain); });
+    openCard(plain);
+    player.tapKey("foil_exchange");
+    EXPECT_TRUE(player.sees("You need 100 plain copies of this stamp for an exchange."));
+
+    player.network.fates["stampFoilize"] = Fate::holdReply();
+    listed.reset();
+    confirmExchange();
+    player.act([&](Game&) { listed = game.collection.hold(plain); });
+    player.network.release();
+    world.settle();
+    EXPECT_EQ(player.copies(plain), 100);
+    EXPECT_EQ(player.copies(foil), 0);
+}
+
 } // namespace
 } // namespace quimbrell::collection

@@ -60,7 +60,12 @@ Holding refreshCount(Game& game, int stamp) {
 }
 
 bool canAfford(Game& game, const Exchange& exchange) {
-    return refreshCount(game, exchange.stamp).copiesOfFinish(exchange.finish) >= exchange.threshold;
+    // A copy that a request in flight holds, such as one being listed at auction, cannot be spent.
+    std::int64_t spare = 0;
+    for (const CopyRow& row : refreshCount(game, exchange.stamp).rows)
+        if (row.variant().foil == exchange.finish)
+            spare += game.collection.spare(row);
+    return spare >= exchange.threshold;
 }
 
 void requestExchange(Game& game, const Exchange& exchange, Guarded<ExchangeOutcome> show) {

@@ -41,7 +41,9 @@ Board readBoard(const Game& game, const Series& series) {
             continue;
         Piece& piece = board[stamp->archive - 1] = {stamp->id};
         for (const CopyRow& row : game.collection.rowsOfStamp(stamp->id))
-            if (const int finish = row.variant().foil; finish <= kMythical && piece.byFinish[finish].empty())
+            // A copy that a request in flight holds is as good as gone.
+            if (const int finish = row.variant().foil;
+                finish <= kMythical && piece.byFinish[finish].empty() && game.collection.spare(row) > 0)
                 piece.byFinish[finish] = row.stamp_unique_id;
     }
     return board;

@@ -12,8 +12,8 @@ public:
 
     explicit Search(const Collection& collection) : collection_(collection) {}
 
-    /// The oldest row of each stamp that matches. Latin letters match in either case, and "%" and "_" are
-    /// wildcards.
+    /// The oldest row of each stamp that matches. Latin and Cyrillic letters match in either case, and "%"
+    /// and "_" are wildcards.
     std::vector<CopyRow> find(const std::string& text);
 
 private:

@@ -15,8 +15,10 @@ void alertFailure(Game& game, std::string_view textKey = "share_failed") {
 
 /// The data version stays as it is: the change goes up with the next one.
 void useUpCopy(Game& game, int stamp, const Guarded<>& shared) {
-    const Holding held{stamp, game.collection.rowsOfStamp(stamp)};
-    game.collection.removeStamp(held.select_best_stamp(sharingRanking()), 1);
+    // One that a request in flight holds cannot be taken, so the choice is among the others.
+    std::vector<CopyRow> rows = game.collection.rowsOfStamp(stamp);
+    std::erase_if(rows, [&](const CopyRow& row) { return game.collection.spare(row) == 0; });
+    game.collection.removeStamp(Holding{stamp, std::move(rows)}.select_best_stamp(sharingRanking()), 1);
     shared();
 }
 

@@ -38,6 +38,8 @@ public:
     std::optional<CopyRow> row(std::int64_t id) const;
     std::optional<CopyRow> find(const std::string& uid, Placement placement = Placement::Collection) const;
     std::int64_t count(const std::string& uid, Placement placement = Placement::Collection) const;
+    /// The row's copies that no request in flight holds, which are all that can be removed or moved.
+    std::int64_t spare(const CopyRow& row) const;
 
     /// The integrity sweep: deletes every row whose hash fails, also in the legacy table.
     void checkForCheaters();
@@ -53,7 +55,6 @@ public:
 
 private:
     std::optional<CopyRow> findSound(const std::string& uid, Placement placement);
-    std::int64_t spare(const CopyRow& row) const;
     void add(CopyRow copies);
     void store(CopyRow row);
     void erase(const CopyRow& row);
