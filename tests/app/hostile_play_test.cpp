@@ -24,15 +24,24 @@ std::string nested(int depth) {
     return std::string(depth, '[') + std::string(depth, ']');
 }
 
-/// Every row of every table of a player's database.
-std::string storedBy(const Player& player) {
-    Database db(player.databaseFile(), Database::Access::ReadOnly);
+/// Every row of every table.
+std::string storedIn(const std::filesystem::path& file) {
+    Database db(file, Database::Access::ReadOnly);
     std::string text;
     for (const auto& table : db.all<std::string>("SELECT name FROM sqlite_master WHERE type = 'table'"))
         db.each(concat("SELECT '", table, "', * FROM ", table), {}, [&](const SqlRow& row) {
             for (int column = 0; column < row.size(); ++column)
                 text += concat(row.text(column), column + 1 < row.size() ? "|" : "\n");
         });
+    return text;
+}
+
+/// Every row of every table of a player's database, and of the advert module's own.
+std::string storedBy(const Player& player) {
+    std::string text;
+    for (const auto& file : {player.databaseFile(), player.databaseFile().parent_path() / "banners.db"})
+        if (std::filesystem::exists(file))
+            text += storedIn(file);
     return text;
 }
 
@@ -63,12 +72,13 @@ std::string difference(const std::string& before, const std::string& after) {
     };
     const auto old = linesOf(before), now = linesOf(after);
     std::string text;
+    constexpr std::size_t kLongest = 300;
     for (const std::string& line : old)
         if (!now.contains(line))
-            text += "\n  - " + line;
+            text += "\n  - " + line.substr(0, kLongest);
     for (const std::string& line : now)
         if (!old.contains(line))
-            text += "\n  + " + line;
+            text += "\n  + " + line.substr(0, kLongest);
     return text;
 }
 
@@ -110,10 +120,11 @@ Spoilt spoil(const HttpReply& real, Random& random) {
     case 2:
         return {"huge", {200, std::string(4 << 20, 'x')}};
     case 3: {
+        // Of nothing that any list could hold.
         std::string list = "[";
         for (int i = 0; i < 200'000; ++i)
-            list += "1,";
-        return {"a huge list", {200, list + "1]"}};
+            list += "null,[[]],";
+        return {"a huge list", {200, list + "null]"}};
     }
     case 4:
         return {"deeply nested", {200, nested(100'000)}};
@@ -127,16 +138,19 @@ Spoilt spoil(const HttpReply& real, Random& random) {
     }
     case 7:
         return {"a failure that carries the real body", {random.between(0, 1) ? 500 : 403, body}};
+    // An empty list has nothing to spoil.
     case 8:
-        if (!parsed.isNull())
-            return {"wrongly typed throughout", {200, wronglyTyped(parsed, random.between(0, 1)).dump()}};
+        if (const std::string spoilt = wronglyTyped(parsed, random.between(0, 1)).dump();
+            !parsed.isNull() && spoilt != parsed.dump())
+            return {"wrongly typed throughout", {200, spoilt}};
         [[fallthrough]];
     case 9:
-        if (!parsed.isNull())
-            return {"with numbers beyond reach", {200, outOfRange(parsed).dump()}};
+        if (const std::string spoilt = outOfRange(parsed).dump(); !parsed.isNull() && spoilt != parsed.dump())
+            return {"with numbers beyond reach", {200, spoilt}};
         [[fallthrough]];
     default: {
-        const char* kShapes[] = {"[]", "{}", "\"x\"", "null", "true", "[[[]]]", "{\"1\":[]}", "-"};
+        // Not "[]" or "{}": either is a list with nothing in it.
+        const char* kShapes[] = {"\"x\"", "null", "true", "[[[]]]", "{\"1\":[]}", "[null]", "-"};
         const std::string shape = random.pick(kShapes);
         return {"of another type: " + shape, {200, shape}};
     }
@@ -284,6 +298,17 @@ TEST_F(HostilePlay, SpoiltRepliesChangeNothingStoredOnAnyScreen) {
     spoilEveryReply(again, {"authDeviceID", "getDataVersion"});
     world.wait(kLongestWait * 4);
     EXPECT_GE(again.network.requests("getAllUserData").size(), 3u);
+
+    // A first launch, and later ones, that hear nothing sound from the start.
+    Player& fresh = world.launch();
+    fresh.quit();
+    std::filesystem::remove_all(fresh.databaseFile().parent_path());
+    spoilEveryReply(fresh);
+    for (int launch = 0; launch < 4; ++launch) {
+        fresh.restart();
+        world.wait(kLongestWait * 2);
+    }
+    EXPECT_GE(fresh.network.requests("authDeviceID").size(), 4u);
 }
 
 TEST_F(HostilePlay, EverySceneOpensByNameWithNoParametersAndWithOddOnes) {
