@@ -319,9 +319,9 @@ TEST_F(HostilePlay, EverySceneOpensByNameWithNoParametersAndWithOddOnes) {
     // A short play first, to learn the names of the parameters that scenes take.
     for (const std::string& scene : scenes) {
         player.open(scene);
-        play(player, 4);
+        play(player, kStepsOnEachScreen / 4);
     }
-    ASSERT_FALSE(paramNames.empty());
+    ASSERT_GE(paramNames.size(), 3u);
     EXPECT_THAT(newFaults(player, seenFaults), testing::IsEmpty());
 
     const std::vector<Params::Value> odd = {"",

@@ -3,6 +3,7 @@
 // reads, so it covers actions as soon as they are declared.
 
 #include "tests/server/server_fixture.h"
+#include "tests/support/seed.h"
 
 #include <atomic>
 #include <chrono>
@@ -107,12 +108,6 @@ std::vector<SpoiltJson> wronglyTyped(const Json& value, int depth) {
             });
     }
     return spoilt;
-}
-
-/// The seed of the random part of the walk: --gtest_random_seed=N, so that a failure can be run again.
-std::uint64_t walkSeed() {
-    const int given = GTEST_FLAG_GET(random_seed);
-    return given ? given : 12;
 }
 
 class HostileInput : public ServerFixture {
@@ -421,7 +416,7 @@ protected:
 };
 
 TEST_F(HostileInput, EveryActionRefusesSpoiltFieldsAndChangesNothing) {
-    const std::uint64_t seed = walkSeed();
+    const std::uint64_t seed = testSeed(12);
     SCOPED_TRACE(concat("--gtest_random_seed=", seed, " runs this walk again"));
     Random random(seed);
 
