@@ -17,6 +17,18 @@ namespace {
 /// holds.
 const std::set<std::string> kAnsweredIsEnough = {"send_email"};
 
+/// Values that no scene expects, given to every parameter at once.
+const std::vector<Params::Value> kOdd = {"",
+                                         "-1",
+                                         "0",
+                                         "abc",
+                                         "99999999999999999999",
+                                         "2147483648",
+                                         "000010000000000000Z",
+                                         std::string(5000, '9'),
+                                         Params::List{},
+                                         Params::List{"x", ""}};
+
 constexpr int kStepsOnEachScreen = 120;
 constexpr Millis kLongestWait = 70s;
 
@@ -288,6 +300,12 @@ TEST_F(HostilePlay, SpoiltRepliesChangeNothingStoredOnAnyScreen) {
         SCOPED_TRACE("on the way from " + scene);
         player.open(scene);
         play(player, kStepsOnEachScreen);
+        // And once more, opened with parameters that make no sense.
+        Params odd;
+        for (const std::string& name : paramNames)
+            odd.set(name, random.pick(kOdd));
+        player.open(scene, odd);
+        play(player, kStepsOnEachScreen / 4);
         EXPECT_THAT(newFaults(player, seenFaults), testing::IsEmpty());
     }
     world.wait(kLongestWait * 3);
@@ -324,23 +342,13 @@ TEST_F(HostilePlay, EverySceneOpensByNameWithNoParametersAndWithOddOnes) {
     ASSERT_GE(paramNames.size(), 3u);
     EXPECT_THAT(newFaults(player, seenFaults), testing::IsEmpty());
 
-    const std::vector<Params::Value> odd = {"",
-                                            "-1",
-                                            "0",
-                                            "abc",
-                                            "99999999999999999999",
-                                            "2147483648",
-                                            "000010000000000000Z",
-                                            std::string(5000, '9'),
-                                            Params::List{},
-                                            Params::List{"x", ""}};
     for (const std::string& scene : scenes) {
         SCOPED_TRACE("the scene " + scene);
         player.open(scene);
         world.wait(2s);
         EXPECT_EQ(player.scene(), scene);
         EXPECT_THAT(newFaults(player, seenFaults), testing::IsEmpty());
-        for (const Params::Value& value : odd) {
+        for (const Params::Value& value : kOdd) {
             Params params;
             for (const std::string& name : paramNames)
                 params.set(name, value);
