@@ -3,11 +3,11 @@
 // reader is covered, also those that nobody has named here.
 
 #include "rules/database.h"
-
+#include "tests/support/seed.h"
 #include "tools/harness/world.h"
 
-#include "tests/support/seed.h"
 #include <gmock/gmock.h>
+
 #include <ranges>
 
 namespace quimbrell {

@@ -181,17 +181,25 @@ protected:
 
     using Fields = std::vector<std::pair<std::string, std::string>>;
 
+    static std::string encoded(const Fields& fields) {
+        Form form;
+        for (const auto& [name, value] : fields)
+            form.add(name, value);
+        return form.encoded();
+    }
+
     Attempt send(const Route& route, const Fields& fields, bool asPage) {
+        return sendEncoded(route, encoded(fields), asPage);
+    }
+
+    Attempt sendEncoded(const Route& route, const std::string& body, bool asPage) {
         {
             const std::scoped_lock lock(readsMutex_);
             reads_.clear();
         }
-        Form form;
-        for (const auto& [name, value] : fields)
-            form.add(name, value);
         const auto started = steady_clock::now();
-        Response response = asPage ? get(concat(route.endpoint, "?", form.encoded()))
-                                   : server->handle({"POST", concat("/", route.endpoint), form.encoded()});
+        Response response = asPage ? get(concat(route.endpoint, "?", body))
+                                   : server->handle({"POST", concat("/", route.endpoint), body});
         slowest = std::max(slowest, steady_clock::now() - started);
         const std::scoped_lock lock(readsMutex_);
         return {std::move(response), std::exchange(reads_, {})};
@@ -446,6 +454,15 @@ TEST_F(HostileInput, EveryActionRefusesSpoiltFieldsAndChangesNothing) {
             const std::string soundValue = found == sound.end() ? "" : found->second;
             for (const Hostile& hostile : hostilesFor(expected, soundValue, random))
                 attack(route, asPage, sound, name, hostile);
+        }
+        // A body that is no well-formed form around fields that are sound.
+        for (const std::string& spoilt :
+             {encoded(sound) + "&x=%4", encoded(sound) + "&x=%zz", encoded(sound) + repeated("&x=1", 100)}) {
+            const std::string before = stored();
+            const int status = sendEncoded(route, spoilt, asPage).response.status;
+            EXPECT_EQ(status, 400) << route.endpoint << " " << route.action.value_or("(page)") << ": "
+                                   << spoilt.substr(spoilt.size() - 10);
+            EXPECT_EQ(stored(), before);
         }
     }
     walking = false;
