@@ -6,11 +6,22 @@ Refusal malformed(std::string_view field) {
     return {Status::Malformed, concat("The field \"", field, "\" is missing or malformed.")};
 }
 
+void Call::tell(const FieldRead& read) const {
+    if (options.onFieldRead)
+        options.onFieldRead(read);
+}
+
+bool Call::has(std::string_view name) const {
+    tell({name, FieldRead::Kind::Presence});
+    return fields_.find(name).has_value();
+}
+
 std::string Call::field(std::string_view name) const {
     return required(fields_.find(name), name);
 }
 
 std::int64_t Call::integer(std::string_view name, std::int64_t lowest, std::int64_t highest) const {
+    tell({name, FieldRead::Kind::Integer, lowest, highest});
     const std::int64_t number = required(parseInteger(field(name)), name);
     if (number < lowest || number > highest)
         throw malformed(name);
@@ -22,6 +33,7 @@ int Call::smallInteger(std::string_view name, int lowest, int highest) const {
 }
 
 std::string Call::text(std::string_view name, std::size_t longest) const {
+    tell({.name = name, .kind = FieldRead::Kind::Text, .longest = longest});
     std::string value = field(name);
     if (!isValidUtf8(value) || value.find('\0') != std::string::npos || utf8Length(value) > longest)
         throw malformed(name);
@@ -29,6 +41,7 @@ std::string Call::text(std::string_view name, std::size_t longest) const {
 }
 
 std::string Call::line(std::string_view name, std::size_t longest) const {
+    tell({.name = name, .kind = FieldRead::Kind::Line, .longest = longest});
     std::string value = text(name, longest);
     if (trimmed(value).empty() || hasControlCharacters(value))
         throw malformed(name);
@@ -36,6 +49,7 @@ std::string Call::line(std::string_view name, std::size_t longest) const {
 }
 
 StampUid Call::uid(std::string_view name) const {
+    tell({name, FieldRead::Kind::Uid});
     const std::string value = field(name);
     const StampUid copy = required(StampUid::parse(value), name);
     if (!catalogue.stamp(copy.stamp) || copy.text() != value)
@@ -49,6 +63,7 @@ Language Call::language() const {
 }
 
 Json Call::json(std::string_view name) const {
+    tell({name, FieldRead::Kind::Json});
     Json value = Json::parse(field(name));
     if (value.isNull())
         throw malformed(name);
@@ -63,10 +78,12 @@ Account Call::account(std::string_view name) const {
 }
 
 std::optional<Account> Call::accountIfAny(std::string_view name) const {
+    tell({name, FieldRead::Kind::Account, 0, kLargestNumber});
     return findAccount(*this, integer(name));
 }
 
 void Call::checkHash(std::string_view value, std::string_view holder) const {
+    tell({.name = "hash", .kind = FieldRead::Kind::Hash, .signedText = value, .holder = holder});
     if (field("hash") != signer.sign(value, holder))
         throw Refusal(Status::Forbidden, "The hash is wrong.");
 }

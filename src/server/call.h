@@ -17,7 +17,7 @@ public:
     /// `fields` are those of the body, then those of the query.
     Call(const World& world, const Form& fields) : World(world), fields_(fields) {}
 
-    bool has(std::string_view name) const { return fields_.find(name).has_value(); }
+    bool has(std::string_view name) const;
 
     // Each reader refuses a missing or unsuitable field with 400.
 
@@ -50,6 +50,7 @@ public:
 
 private:
     std::string field(std::string_view name) const;
+    void tell(const FieldRead& read) const;
 
     const Form& fields_;
 };

@@ -12,6 +12,17 @@ void Router::page(std::string_view path, Handler handler) {
         throw std::logic_error(concat("the page ", path, " is declared twice"));
 }
 
+std::vector<Route> Router::routes() const {
+    std::vector<Route> routes;
+    for (const auto& [path, endpoint] : endpoints_) {
+        for (const auto& [name, handler] : endpoint.actions)
+            routes.push_back({path, name});
+        if (endpoint.page)
+            routes.push_back({path, std::nullopt});
+    }
+    return routes;
+}
+
 const Handler& Router::find(bool posted, std::string_view path,
                             const std::optional<std::string>& action) const {
     const auto endpoint = endpoints_.find(path);

@@ -21,6 +21,12 @@ struct Hooks {
     std::vector<FiguresStep> keepFigures;
 };
 
+/// An action of an endpoint, or with no action the endpoint's page.
+struct Route {
+    std::string endpoint;
+    std::optional<std::string> action;
+};
+
 class Router {
 public:
     /// Statements that run at every start, so they say IF NOT EXISTS.
@@ -41,6 +47,9 @@ public:
 
     const std::vector<std::string>& schema() const { return schema_; }
     const Hooks& hooks() const { return hooks_; }
+
+    /// Everything declared, by endpoint and action.
+    std::vector<Route> routes() const;
 
     /// Throws a Refusal when nothing answers the request.
     const Handler& find(bool posted, std::string_view path, const std::optional<std::string>& action) const;

@@ -35,6 +35,17 @@ struct Card {
     std::string lang;
 };
 
+/// A field as a handler reads it, told to `Options::onFieldRead`.
+struct FieldRead {
+    enum class Kind { Presence, Integer, Account, Text, Line, Uid, Json, Hash };
+
+    std::string_view name;
+    Kind kind;
+    std::int64_t lowest = 0, highest = 0; ///< of an integer
+    std::size_t longest = 0;              ///< of a text, in characters
+    std::string_view signedText, holder;  ///< what a right hash signs, and for whom
+};
+
 struct Options {
     std::filesystem::path dataFolder;
     Config config;
@@ -42,6 +53,9 @@ struct Options {
     std::uint64_t seed = 0;
     /// Gives the card as a JPEG file's bytes. Called on the threads that handle requests, several at once.
     std::function<std::optional<std::string>(const Card&)> paintCard;
+    /// Hears of every field that a handler reads, on the thread that handles it: it lets a test learn what
+    /// each action expects without a list of its own.
+    std::function<void(const FieldRead&)> onFieldRead;
 };
 
 class Router;

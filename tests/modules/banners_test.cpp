@@ -112,5 +112,19 @@ TEST_F(BannersTest, AnInstalledOfferPaysOnceAndAnOpenOneLeadsToItsStore) {
     EXPECT_THAT(player.device.openedAddresses, ElementsAre("https://example.org/new"));
 }
 
+TEST_F(BannersTest, AnInstalledAppsReplyOfAnotherFormKeepsTheListThatWasKept) {
+    publish("offers", R"([{"app_id":2,"title":"Owned","bonus":70,"image":"ad.jpg"}])");
+    player.network.fates["getUserInfo"] = Fate::reply(R"([{"app":2,"bonus_given":0}])");
+    relaunch();
+    for (const char* spoilt :
+         {R"([null,[[]]])", R"([{"app":2},{"bonus_given":0}])", R"({"1":"x"})", "[[[]]]"}) {
+        player.network.fates["getUserInfo"] = Fate::reply(spoilt);
+        relaunch();
+    }
+    player.open("offer_wall");
+    world.wait(10ms);
+    EXPECT_EQ(player.coins(), 270);
+}
+
 } // namespace
 } // namespace quimbrell

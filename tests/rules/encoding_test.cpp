@@ -44,6 +44,25 @@ TEST(Json, ReadsNumbersLenientlyAndMissingThingsAsNull) {
     EXPECT_TRUE(Json::parse(std::string(100000, '[')).isNull());
 }
 
+TEST(Json, ReadsDeeplyNestedTextWithoutExhaustingTheStack) {
+    const auto nested = [](int depth, std::string_view open, std::string_view close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += open;
+        for (int i = 0; i < depth; ++i)
+            text += close;
+        return text;
+    };
+    for (const int depth : {100'000, 2'000'000}) {
+        EXPECT_TRUE(Json::parse(nested(depth, "[", "]")).isNull()) << depth;
+        EXPECT_TRUE(Json::parse(nested(depth, R"({"a":)", "}")).isNull()) << depth;
+    }
+    // What is read is shallow enough to be walked, written and dropped again.
+    const Json deepest = Json::parse(nested(500, "[", "]"));
+    ASSERT_TRUE(deepest.isArray());
+    EXPECT_EQ(deepest.dump(), nested(500, "[", "]"));
+}
+
 TEST(StampUid, DecodesEachField) {
     const StampUid expected{
         .stamp = 615, .foil = 2, .stampel = 12, .st_place = 9, .st_rot = 4, .serial = 7, .alternative = true};

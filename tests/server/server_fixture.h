@@ -24,7 +24,7 @@ protected:
     }
 
     Options options() {
-        return {folder.path(), config, [this] { return now; }, 1, paintCard};
+        return {folder.path(), config, [this] { return now; }, 1, paintCard, onFieldRead};
     }
 
     Response get(std::string_view target) { return server->handle({"GET", concat("/", target)}); }
@@ -132,6 +132,7 @@ protected:
     const Catalogue catalogue{resourceFolder() / "data.db"};
     UnixTime now = kStart;
     decltype(Options::paintCard) paintCard;
+    decltype(Options::onFieldRead) onFieldRead;
     std::optional<Server> server;
 
 private:

@@ -70,7 +70,11 @@ void SimulatedNetwork::dealWith(const HttpRequest& request, const Listener& list
     HttpReply reply = fate.kind == Answer || fate.kind == LoseRequest ? fate.answer : carrier_(request);
     if (fate.kind == LoseReply)
         reply = {};
-    const Scheduler::Task deliver = [listener, reply = std::move(reply)] { listener(reply); };
+    const Scheduler::Task deliver = [this, request, listener, reply = std::move(reply)] {
+        listener(reply);
+        if (delivered)
+            delivered(request, reply);
+    };
     if (fate.kind == HoldReply)
         held_.push_back(deliver);
     else if (fate.delay > 0ms)

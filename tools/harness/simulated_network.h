@@ -43,6 +43,8 @@ public:
     /// By action. What is not named here goes to `policy`, or is delivered.
     std::map<std::string, Fate> fates;
     std::function<Fate(const HttpRequest&)> policy;
+    /// Runs after the game has dealt with a reply.
+    std::function<void(const HttpRequest&, const HttpReply&)> delivered;
 
     std::vector<HttpRequest> log;
     std::vector<HttpRequest> requests(std::string_view action) const;

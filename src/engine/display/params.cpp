@@ -15,6 +15,13 @@ Integer parsed(const std::string& text, Integer fallback) {
 
 } // namespace
 
+std::vector<std::string> Params::names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : values_)
+        names.push_back(name);
+    return names;
+}
+
 Params& Params::set(const std::string& name, Value value) {
     values_.insert_or_assign(name, std::move(value));
     return *this;

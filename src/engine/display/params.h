@@ -34,6 +34,7 @@ public:
 
     bool empty() const { return values_.empty(); }
     bool has(const std::string& name) const { return values_.contains(name); }
+    std::vector<std::string> names() const;
 
     /// Each gives the fallback for a parameter that is missing or of another kind.
     int integer(const std::string& name, int fallback = 0) const;

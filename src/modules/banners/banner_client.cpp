@@ -13,6 +13,23 @@ std::string langInt(const DeviceInfo& device) {
     return !bareCode && chooseLanguage(device.language) == Language::Russian ? "ru" : "en";
 }
 
+/// The installed apps, each with whether its bonus has been paid. A reply of another form is no list of apps,
+/// and must not replace the one that is kept.
+std::optional<Json> readInstalledApps(const Reply& reply) {
+    const Json json = reply.json();
+    if (json.isNull())
+        return std::nullopt;
+    std::vector<Json> apps;
+    for (const Json& entry : json.entries()) {
+        const auto app = entry["app"].integer();
+        const auto bonusGiven = entry["bonus_given"].integer();
+        if (!app || !bonusGiven)
+            return std::nullopt;
+        apps.push_back(Json::object({{"app", *app}, {"bonus_given", *bonusGiven}}));
+    }
+    return Json::array(apps);
+}
+
 } // namespace
 
 BannerClient::BannerClient(Game& game, Size contentArea) : game_(game), contentArea_(contentArea) {
@@ -38,8 +55,8 @@ void BannerClient::getUserInfo() {
     game_.gateway.post(endpoint::kBanners,
                        Form("getUserInfo").add("action", "getUserInfo").add("adv_id", game_.device_id),
                        [this](const Reply& reply) {
-                           if (!reply.json().isNull())
-                               setSettingBanner("banners_installed_apps", reply.body);
+                           if (const auto apps = readInstalledApps(reply))
+                               setSettingBanner("banners_installed_apps", apps->dump());
                        });
 }
 
