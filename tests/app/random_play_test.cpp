@@ -86,7 +86,12 @@ protected:
             player.giveCoins(kCoinsEach);
             player.giveStamp(plainUid(kStamp), kCopiesEach);
             player.network.policy = [this, &player](const HttpRequest& request) {
-                return quiet ? Fate() : stormy(request, player.random);
+                if (quiet)
+                    return Fate();
+                const Fate fate = stormy(request, player.random);
+                if (kTrades.contains(SimulatedNetwork::actionOf(request)))
+                    tradesDue[&player] = std::max(tradesDue[&player], world.clock.elapsed() + fate.delay);
+                return fate;
             };
             players.push_back(&player);
         }
@@ -114,8 +119,10 @@ protected:
         else if (roll < 0.90) {
             world.jump(std::chrono::minutes(chance.between(30, 200)));
             world.wait(61s);
-        } else if (roll < 0.95)
+        } else if (roll < 0.94)
             jump(player);
+        else if (roll < 0.95)
+            restart(player);
         else
             try {
                 trade(player);
@@ -124,12 +131,40 @@ protected:
             }
     }
 
+    /// To another player, with a copy or without.
+    void writeALetter(Player& player) {
+        const Catalogue& catalogue = player.game().catalogue;
+        const Stamp& stamp = *catalogue.stamp(kStamp);
+        player.open("post_new_message", {{"name", concat("Player", chance.between(1, kPlayers))}});
+        player.tapPicture("pochta-text");
+        player.type(concat("Greetings no. ", chance.between(1, 1000)));
+        if (chance.fraction() < 0.7) {
+            player.tapPicture("pochta-attach");
+            world.wait(kSlide);
+            player.tap(catalogue.series(stamp.series)->en);
+            world.wait(kSlide);
+            player.tap(stamp.en);
+        }
+        player.tapKey("send");
+        player.tapKey("send");
+    }
+
+    /// The player closes the game and starts it again, which loses whatever replies are on their way. That of
+    /// a trade would be lost for good, so the player waits for those.
+    void restart(Player& player) {
+        if (tradesDue[&player] > world.clock.elapsed())
+            return;
+        player.restart();
+    }
+
     /// A purposeful walk, as a player who knows the auction would make it: list a copy, bid on a lot, or
     /// collect whatever the lists offer.
     void trade(Player& player) {
         const int series = player.game().catalogue.stamp(kStamp)->series;
         const double roll = chance.fraction();
-        if (roll < 0.3) {
+        if (roll < 0.15)
+            return writeALetter(player);
+        if (roll < 0.4) {
             player.open("auction_sell_series", {{"id", series}});
             player.tap(nth(player.withPicture("checkbox"), 0));
             player.tapPicture("input-nick");
@@ -269,18 +304,25 @@ protected:
             total += player->game().db_storage.number(
                 concat("SELECT coalesce(sum(", attached, "), 0) FROM messages WHERE type = 1"));
         }
+        for (Player* player : players) {
+            // A letter stays on the server until its reader says that it is stored.
+            Game& game = player->game();
+            const std::int64_t stored = game.settings.integer(concat("last_letter_", game.state.account));
+            total += serverDb().number(
+                concat("SELECT coalesce(sum(", attached, "), 0) FROM letters WHERE recipient = ? AND id > ?"),
+                game.state.account, stored);
+        }
         return total + serverDb().number("SELECT count(*) FROM lots WHERE running") +
                serverDb().number(
                    "SELECT count(*) FROM lots WHERE NOT running AND winner = 0 AND NOT collected") +
                serverDb().number("SELECT count(*) FROM lots l WHERE NOT running AND winner <> 0 AND EXISTS "
-                                 "(SELECT 1 FROM lot_bids b WHERE b.lot = l.id AND b.bidder = l.winner)") +
-               serverDb().number(
-                   concat("SELECT coalesce(sum(", attached, "), 0) FROM letters WHERE NOT fetched"));
+                                 "(SELECT 1 FROM lot_bids b WHERE b.lot = l.id AND b.bidder = l.winner)");
     }
 
     void audit() {
         quiet = true;
-        world.wait(Millis(kLongestDelayMs) + 1s);
+        // Long enough for the letter exchange to send again what lost its acknowledgement.
+        world.wait(Millis(kLongestDelayMs) + 61s);
         for (Player* player : players) {
             SCOPED_TRACE(player->game().state.userid);
             Game& game = player->game();
@@ -327,6 +369,7 @@ protected:
     std::map<std::string, int> visits;
     std::vector<Player*> players;
     bool quiet = false;
+    std::map<Player*, Millis> tradesDue;
     Coins startingCoins = 0;
     Coins bonusesPaid = 0;
     std::int64_t startingCopies = 0;
