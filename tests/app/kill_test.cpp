@@ -7,9 +7,12 @@
 
 #include "shell/style.h"
 #include "tests/support/game_test.h"
+#include "tools/drive/driver.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+
+#include <random>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -25,17 +28,22 @@ constexpr int kPanda = 17;
 constexpr Millis kSlide = 250ms;
 const std::string kCopy = plainUid(kStamp);
 
-/// A port that nothing listens on now; the kernel hands out others first for a while.
+/// A port that nothing listens on now, below those that the system hands out to the game's own connections,
+/// so that none of them takes it while the server is down between kills.
 int freePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), size);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-    close(probe);
-    return ntohs(address.sin_port);
+    std::random_device chance;
+    for (;;) {
+        const int port = std::uniform_int_distribution(20'000, 32'000)(chance);
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        const bool free = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        close(probe);
+        if (free)
+            return port;
+    }
 }
 
 QString program(const char* name) {
@@ -164,12 +172,17 @@ std::string serverRows(const fs::path& file) {
 /// The players of the stage, in process, against the real server.
 class Stage {
 public:
+    /// Without an address, the world's own server serves.
     Stage(const fs::path& folder, const std::string& url, UnixTime now)
         : folder_(folder), world_(options(url, now)) {}
 
     Player& join(const Someone& who) {
-        return world_.join({.name = who.name, .deviceId = who.device, .dataFolder = dataOf(folder_, who)});
+        Player& player =
+            world_.join({.name = who.name, .deviceId = who.device, .dataFolder = dataOf(folder_, who)});
+        joined_[who.name] = &player;
+        return player;
     }
+    Player& operator[](const Someone& who) { return *joined_.at(who.name); }
 
     void list(Player& seller, bool buyNow, Coins price) {
         seller.open("auction_sell_series", {{"id", seller.game().catalogue.stamp(kStamp)->series}});
@@ -218,12 +231,14 @@ public:
 private:
     static WorldOptions options(const std::string& url, UnixTime now) {
         WorldOptions options{.now = now};
-        options.config.set("serverBaseUrl", url);
+        if (!url.empty())
+            options.config.set("serverBaseUrl", url);
         return options;
     }
 
     fs::path folder_;
     World world_;
+    std::map<std::string, Player*> joined_;
 };
 
 /// One action: the stage it starts from, who plays it, and the script that plays it.
@@ -461,6 +476,54 @@ const Action kActions[] = {
      },
      [](const Texts&) { return std::string("wait 10000\n"); }, true},
 };
+
+/// The same actions in process, where the disk refuses every change of coins, copies and settings.
+class WriteFailureTest : public testing::TestWithParam<Action> {
+protected:
+    static constexpr const char* kTables[] = {"settings", "stamps_collection"};
+
+    static void refuseWrites(Database& db) {
+        for (const char* table : kTables)
+            for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+                db.script(concat("CREATE TEMP TRIGGER refuse_", change, "_", table, " BEFORE ", change,
+                                 " ON ", table, " BEGIN SELECT RAISE(FAIL, 'disk full'); END"));
+    }
+
+    void play(Player& player, std::string_view lines) {
+        std::ostringstream output;
+        Driver driver(stage.world(), player, output);
+        std::istringstream script{std::string(lines)};
+        for (std::string line; std::getline(script, line);)
+            driver.run(line);
+    }
+
+    TemporaryFolder root;
+    Stage stage{root.path(), "", SystemClock().now()};
+};
+
+TEST_P(WriteFailureTest, AnActionThatCannotBeSavedHasNotHappened) {
+    const Action& action = GetParam();
+    action.setStage(stage);
+    Player& actor = stage[action.actor];
+    const std::string script = action.script([&](std::string_view key) { return actor.tr(key); });
+    const std::size_t mark = script.find("# action");
+    play(actor, script.substr(0, mark));
+    const std::string before = gameRows(actor.databaseFile());
+
+    refuseWrites(actor.game().db_storage);
+    play(actor, script.substr(mark));
+    EXPECT_EQ(gameRows(actor.databaseFile()), before);
+    EXPECT_TRUE(actor.seesKey("save_failed"));
+
+    actor.restart();
+    stage.world().wait(10s);
+    EXPECT_EQ(integrityOf(actor.databaseFile()), "ok");
+    EXPECT_EQ(gameRows(actor.databaseFile()), before) << "after a restart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, WriteFailureTest,
+                         testing::ValuesIn(std::span(kActions).first(std::size(kActions) - 1)),
+                         [](const testing::TestParamInfo<Action>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Actions, KillTest, testing::ValuesIn(kActions),
                          [](const testing::TestParamInfo<Action>& info) { return info.param.name; });
