@@ -158,7 +158,9 @@ std::string gameRows(const fs::path& file) {
     return rowsAsText(db, "SELECT var, int, text, hash FROM settings WHERE var IN ('balance', 'version', "
                           "'individual_album', 'alti_album', 'postmarks_album') ORDER BY var") +
            rowsAsText(db, "SELECT stamp_unique_id, placement, count, hash FROM stamps_collection ORDER BY "
-                          "stamp_unique_id, placement");
+                          "stamp_unique_id, placement") +
+           rowsAsText(
+               db, "SELECT type, user, text, status, attach_1, attach_2, attach_3 FROM messages ORDER BY id");
 }
 
 std::string serverRows(const fs::path& file) {
@@ -166,7 +168,10 @@ std::string serverRows(const fs::path& file) {
     return rowsAsText(db,
                       "SELECT id, seller, copy, buy_it_now, max_bid, winner, running, collected FROM lots "
                       "ORDER BY id") +
-           rowsAsText(db, "SELECT bidder, lot, amount FROM lot_bids ORDER BY bidder, lot");
+           rowsAsText(db, "SELECT bidder, lot, amount FROM lot_bids ORDER BY bidder, lot") +
+           rowsAsText(
+               db,
+               "SELECT recipient, sender_name, text, attach_1, attach_2, attach_3 FROM letters ORDER BY id");
 }
 
 /// The players of the stage, in process, against the real server.
@@ -246,8 +251,8 @@ struct Action {
     std::string name;
     Someone actor;
     std::function<void(Stage&)> setStage;
-    /// Given the English texts by key. What comes before the line "# action" only leads to it, such as the
-    /// opening of a screen, which may be an action of its own.
+    /// Given the English texts by key. Each line "# action" begins an action of its own; what comes before
+    /// the first only leads to them, such as the opening of a screen, which may change something too.
     std::function<std::string(const std::function<std::string(std::string_view)>&)> script;
     /// A restore starts from no database at all, so only its end can be compared.
     bool startsFromNothing = false;
@@ -309,18 +314,22 @@ protected:
         after = snapshot(reference);
         ASSERT_NE(after, before) << "the script did nothing";
 
-        const fs::path leading = copyOfStart("leading");
-        ServerProgram again(leading / "server", port);
-        ASSERT_EQ(drive(leading, again.url, script.substr(0, script.find("# action"))).status, 0);
-        again.stop();
-        led = snapshot(leading);
+        states = {before, after};
+        for (std::size_t mark = script.find("# action"); mark != script.npos;
+             mark = script.find("# action", mark + 1)) {
+            const fs::path leading = copyOfStart("leading");
+            ServerProgram again(leading / "server", port);
+            ASSERT_EQ(drive(leading, again.url, script.substr(0, mark)).status, 0);
+            again.stop();
+            states.push_back(snapshot(leading));
+        }
     }
 
     /// Each database on its own: the reply to a trade is not sent again when it is lost, so the server may
     /// hold an action that the game never heard of.
     void expectOneOfTheStates(const Snapshot& now) {
-        EXPECT_THAT(now.game, testing::AnyOf(before.game, led.game, after.game));
-        EXPECT_THAT(now.server, testing::AnyOf(before.server, led.server, after.server));
+        EXPECT_TRUE(std::ranges::count(states, now.game, &Snapshot::game)) << now.game;
+        EXPECT_TRUE(std::ranges::count(states, now.server, &Snapshot::server)) << now.server;
     }
 
     /// The state after a kill, and again after the game and the server have started afresh.
@@ -349,7 +358,9 @@ protected:
     const UnixTime now = SystemClock().now();
     const int port = freePort();
     std::string script;
-    Snapshot before, led, after;
+    Snapshot before, after;
+    /// Those that a whole action leaves: at the start, at the end, and where each "# action" begins.
+    std::vector<Snapshot> states;
 };
 
 TEST_P(KillTest, TheGameDiesAfterEachCommit) {
@@ -467,6 +478,18 @@ const Action kActions[] = {
          return std::string(
              "open individualki_album\n# action\ntap @vistavka-stamp-add\ntap \"Mighty Animals\"\nwait "
              "200\ntap \"Giant panda\"\nwait 3000\n");
+     }},
+    {"MailingACopy", kSeller,
+     [](Stage& stage) {
+         stage.join(kSeller).giveStamp(kCopy);
+         stage.join(kBuyer);
+     },
+     [](const Texts& tr) {
+         return concat(
+             "open post_new_message {\"name\": \"", kBuyer.name,
+             "\"}\n# action\ntap @pochta-text\ntype \"A harrier for you\"\ntap @pochta-attach\nwait 250\n"
+             "tap \"Feathered Friends\"\nwait 250\ntap \"Northern harrier\"\ntap \"",
+             tr("send"), "\"\ntap \"", tr("send"), "\"\n# action\nwait 61000\n");
      }},
     {"Restoring", kSeller,
      [](Stage& stage) {

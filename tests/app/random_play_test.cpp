@@ -121,8 +121,10 @@ protected:
             world.wait(61s);
         } else if (roll < 0.94)
             jump(player);
-        else if (roll < 0.95)
+        else if (roll < 0.945)
             restart(player);
+        else if (roll < 0.95)
+            player.network.connected = !player.network.connected;
         else
             try {
                 trade(player);
@@ -321,6 +323,8 @@ protected:
 
     void audit() {
         quiet = true;
+        for (Player* player : players)
+            player->network.connected = true;
         // Long enough for the letter exchange to send again what lost its acknowledgement.
         world.wait(Millis(kLongestDelayMs) + 61s);
         for (Player* player : players) {
