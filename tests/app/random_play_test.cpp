@@ -3,6 +3,7 @@
 //
 // QUIMBRELL_RANDOM_SEED picks the run (each failure prints its seed) and QUIMBRELL_RANDOM_STEPS its length.
 
+#include "core/storage/slot_albums.h"
 #include "shell/style.h"
 #include "tests/support/game_test.h"
 
@@ -35,6 +36,10 @@ constexpr Millis kSlide = 250ms;
 const std::set<std::string, std::less<>> kTrades = {"setBid",       "addStampLot",   "removeLot",
                                                     "takeMoney",    "takeLot",       "takeMoneyLost",
                                                     "stampFoilize", "stampFoilize2", "stampGlue"};
+
+/// The number of copies that a row of letters carries.
+constexpr std::string_view kAttached =
+    "(attach_1 NOT IN ('', 'daily_bonus', 'score_bonus')) + (attach_2 <> '') + (attach_3 <> '')";
 
 /// What the network does to a request while the players play.
 Fate stormy(const HttpRequest& request, Random& chance) {
@@ -297,8 +302,7 @@ protected:
 
     /// Copies in the players' hands, in lots, and in letters on their way or not yet claimed.
     std::int64_t copiesInTheWorld() {
-        const std::string_view attached =
-            "(attach_1 NOT IN ('', 'daily_bonus', 'score_bonus')) + (attach_2 <> '') + (attach_3 <> '')";
+        const std::string_view attached = kAttached;
         std::int64_t total = 0;
         for (Player* player : players) {
             for (const CopyRow& row : player->game().collection.rows())
@@ -336,6 +340,13 @@ protected:
                     swept.push_back(row.stamp_unique_id);
             EXPECT_THAT(swept, IsEmpty()) << "the sweep would delete these";
             EXPECT_EQ(game.settings.integer("balance"), player->coins()) << "the balance's hash fails";
+            std::int64_t waiting = 0;
+            for (const CopyRow& row : game.collection.rowsAt(Placement::Letter))
+                waiting += row.count;
+            EXPECT_EQ(waiting,
+                      game.db_storage.number(concat("SELECT coalesce(sum(", kAttached,
+                                                    "), 0) FROM messages WHERE type = 2 AND status = 0")))
+                << "copies wait for letters that are not queued";
             EXPECT_EQ(
                 game.db_storage.number("SELECT count(*) FROM (SELECT 1 FROM messages WHERE type = 1 GROUP "
                                        "BY user, text, date, attach_1, attach_2, attach_3 HAVING "
@@ -351,7 +362,39 @@ protected:
         EXPECT_EQ(serverDb().number("SELECT count(*) FROM lot_bids WHERE amount < 0"), 0);
         EXPECT_EQ(copiesInTheWorld(), startingCopies);
         EXPECT_EQ(coinsInTheWorld(), startingCoins + bonusesPaid);
+        reinstall(*chance.pick(players));
         quiet = false;
+    }
+
+    /// What a player owns, as the game and its uploads know it.
+    static std::string holdings(Player& player) {
+        Game& game = player.game();
+        std::string text = concat(player.coins(), " coins;");
+        for (const CopyRow& row : game.collection.rows())
+            text += concat(" ", row.count, " of ", row.stamp_unique_id, " at ",
+                           static_cast<int>(row.placement), ";");
+        for (const SlotAlbum album : {SlotAlbum::Individual, SlotAlbum::Alti, SlotAlbum::Postmarks})
+            text += concat(" ", game.slotAlbums.text(album));
+        return text;
+    }
+
+    /// The player installs the game afresh on the same device, whose first launch restores the account
+    /// from the server's copy, which has everything.
+    void reinstall(Player& player) {
+        const std::string owned = holdings(player);
+        // The letters are not part of it, and those that the server had handed over go with the old database.
+        const std::int64_t copiesBefore = copiesInTheWorld();
+        const std::int64_t inLetters = player.game().db_storage.number(
+            concat("SELECT coalesce(sum(", kAttached, "), 0) FROM messages WHERE type = 1"));
+        player.quit();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(player.databaseFile().string() + suffix);
+        player.restart();
+        world.wait(15s);
+        EXPECT_EQ(holdings(player), owned) << "a restore";
+        const std::int64_t lost = copiesBefore - copiesInTheWorld();
+        EXPECT_TRUE(lost >= 0 && lost <= inLetters) << lost << " copies were lost";
+        startingCopies -= lost;
     }
 
     /// Counts what the letter reader paid during one step.
