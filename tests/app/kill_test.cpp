@@ -61,7 +61,7 @@ bool wasKilled(const QProcess& process) {
     return process.exitStatus() == QProcess::CrashExit;
 }
 
-/// quimbrell-server on a free port of its own.
+/// quimbrell-server, listening on the given port.
 class ServerProgram {
 public:
     /// A game remembers its server by address, so each start takes the same port.
@@ -276,7 +276,11 @@ protected:
                     QString::number(now)});
         game.write(QByteArray::fromStdString(script));
         game.closeWriteChannel();
-        game.waitForFinished(60'000);
+        if (!game.waitForFinished(300'000)) {
+            game.kill();
+            game.waitForFinished();
+            ADD_FAILURE() << "the game hangs";
+        }
         return {wasKilled(game), game.exitCode(), game.readAllStandardError().toStdString()};
     }
 
@@ -292,7 +296,8 @@ protected:
         return {gameRows(databaseOf(stage, GetParam().actor)), serverRows(worldOf(stage))};
     }
 
-    void setUp() {
+    /// Sets the stage, and plays the script whole to learn the states that whole actions leave.
+    void prepare() {
         {
             ServerProgram server(folder("start") / "server", port);
             Stage stage(folder("start"), server.url, now);
@@ -364,7 +369,9 @@ protected:
 };
 
 TEST_P(KillTest, TheGameDiesAfterEachCommit) {
-    setUp();
+    prepare();
+    if (HasFatalFailure())
+        return;
     int kills = 0;
     for (long long commit = 1;; ++commit) {
         const fs::path stage = copyOfStart(concat("game", commit));
@@ -385,7 +392,9 @@ TEST_P(KillTest, TheGameDiesAfterEachCommit) {
 }
 
 TEST_P(KillTest, TheServerDiesAfterEachCommit) {
-    setUp();
+    prepare();
+    if (HasFatalFailure())
+        return;
     int kills = 0;
     for (long long commit = 1;; ++commit) {
         const fs::path stage = copyOfStart(concat("server", commit));
