@@ -224,6 +224,21 @@ public:
         player.tapKey("rebuy");
     }
 
+    /// A letter with one copy, which the letter exchanges deliver within the minute.
+    void mail(Player& sender, const Someone& to) {
+        sender.open("post_new_message", {{"name", to.name}});
+        sender.tapPicture("pochta-text");
+        sender.type("A harrier for you");
+        sender.tapPicture("pochta-attach");
+        world_.wait(kSlide);
+        sender.tap("Feathered Friends");
+        world_.wait(kSlide);
+        sender.tap("Northern harrier");
+        sender.tapKey("send");
+        sender.tapKey("send");
+        world_.wait(61s);
+    }
+
     /// Lets each game upload what it has, and closes them all.
     void finish() {
         world_.wait(61s);
@@ -499,6 +514,17 @@ const Action kActions[] = {
              "\"}\n# action\ntap @pochta-text\ntype \"A harrier for you\"\ntap @pochta-attach\nwait 250\n"
              "tap \"Feathered Friends\"\nwait 250\ntap \"Northern harrier\"\ntap \"",
              tr("send"), "\"\ntap \"", tr("send"), "\"\n# action\nwait 61000\n");
+     }},
+    {"ClaimingACopyFromALetter", kBuyer,
+     [](Stage& stage) {
+         Player& seller = stage.join(kSeller);
+         stage.join(kBuyer);
+         seller.giveStamp(kCopy);
+         stage.mail(seller, kBuyer);
+     },
+     [](const Texts& tr) {
+         return concat("open post\nwait 500\ntap \"", kSeller.name, "\"\n# action\ntap \"", tr("get_"), " ",
+                       tr("stamps"), "\"\nwait 3000\n");
      }},
     {"Restoring", kSeller,
      [](Stage& stage) {
