@@ -21,6 +21,10 @@ std::uint64_t environmentNumber(const char* name, std::uint64_t fallback) {
 }
 
 constexpr int kPlayers = 3;
+/// Each plays in a language and on a screen of their own.
+const PlayerOptions kLooks[kPlayers] = {{.name = "Player1"},
+                                        {.name = "Player2", .language = "ru", .screen = {640, 960}},
+                                        {.name = "Player3", .screen = {1080, 1920}}};
 constexpr int kStamp = 3;
 constexpr std::int64_t kCopiesEach = 4;
 constexpr Coins kCoinsEach = 300;
@@ -87,7 +91,7 @@ protected:
 
     void SetUp() override {
         for (int number = 1; number <= kPlayers; ++number) {
-            Player& player = world.join({.name = concat("Player", number)});
+            Player& player = world.join(kLooks[number - 1]);
             player.giveCoins(kCoinsEach);
             player.giveStamp(plainUid(kStamp), kCopiesEach);
             player.network.policy = [this, &player](const HttpRequest& request) {
@@ -148,9 +152,10 @@ protected:
         if (chance.fraction() < 0.7) {
             player.tapPicture("pochta-attach");
             world.wait(kSlide);
-            player.tap(catalogue.series(stamp.series)->en);
+            const Language language = player.game().translation_main.language();
+            player.tap(nameOf(*catalogue.series(stamp.series), language));
             world.wait(kSlide);
-            player.tap(stamp.en);
+            player.tap(nameOf(stamp, language));
         }
         player.tapKey("send");
         player.tapKey("send");
