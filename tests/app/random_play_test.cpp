@@ -31,8 +31,6 @@ constexpr Coins kCoinsEach = 300;
 constexpr std::uint64_t kStepsEach = 1200;
 constexpr std::uint64_t kAuditEvery = 150;
 constexpr int kLongestDelayMs = 4000;
-constexpr Coins kDailyBonusCoins = 100;
-constexpr Coins kScoreBonusCoins = 50;
 constexpr Millis kSlide = 250ms;
 
 /// Actions whose lost reply the game does not try to heal: the server has acted, and the player never hears
@@ -44,6 +42,13 @@ const std::set<std::string, std::less<>> kTrades = {"setBid",       "addStampLot
 /// The number of copies that a row of letters carries.
 constexpr std::string_view kAttached =
     "(attach_1 NOT IN ('', 'daily_bonus', 'score_bonus')) + (attach_2 <> '') + (attach_3 <> '')";
+
+/// Those that move coins or copies between a game and the server, and so between players.
+const std::set<std::string, std::less<>> kFlows = [] {
+    auto flows = kTrades;
+    flows.insert({"sendMessages", "getMessages", "getMessagesResponse", "getAllUserData"});
+    return flows;
+}();
 
 /// What the network does to a request while the players play.
 Fate stormy(const HttpRequest& request, Random& chance) {
@@ -64,20 +69,6 @@ Point nth(const std::vector<VisibleObject>& objects, std::size_t index) {
     return objects[index].bounds.center();
 }
 
-/// The bonus letters of a player that are not paid yet, by id, with what they pay.
-std::map<std::int64_t, Coins> unpaidBonuses(Database& db) {
-    std::map<std::int64_t, Coins> found;
-    struct Row {
-        std::int64_t id;
-        std::string attach;
-    };
-    for (const auto& [id, attach] :
-         db.all<Row>("SELECT id, attach_1 FROM messages WHERE attach_1 IN (?, ?) AND type = 1", kDailyBonus,
-                     kScoreBonus))
-        found[id] = attach == kDailyBonus ? kDailyBonusCoins : kScoreBonusCoins;
-    return found;
-}
-
 class RandomPlay : public testing::Test {
 protected:
     /// A scene of an area that is not part of the game yet may be missing; nothing else may.
@@ -95,11 +86,9 @@ protected:
             player.giveCoins(kCoinsEach);
             player.giveStamp(plainUid(kStamp), kCopiesEach);
             player.network.policy = [this, &player](const HttpRequest& request) {
-                if (quiet)
-                    return Fate();
-                const Fate fate = stormy(request, player.random);
-                if (kTrades.contains(SimulatedNetwork::actionOf(request)))
-                    tradesDue[&player] = std::max(tradesDue[&player], world.clock.elapsed() + fate.delay);
+                const Fate fate = quiet ? Fate() : stormy(request, player.random);
+                if (kFlows.contains(SimulatedNetwork::actionOf(request)))
+                    flowsDue[&player].push_back(world.clock.elapsed() + fate.delay);
                 return fate;
             };
             players.push_back(&player);
@@ -162,9 +151,9 @@ protected:
     }
 
     /// The player closes the game and starts it again, which loses whatever replies are on their way. That of
-    /// a trade would be lost for good, so the player waits for those.
+    /// a trade would be lost for good, so the player waits for those that move coins or copies.
     void restart(Player& player) {
-        if (tradesDue[&player] > world.clock.elapsed())
+        if (std::ranges::any_of(flowsDue[&player], [&](Millis at) { return at > world.clock.elapsed(); }))
             return;
         player.restart();
     }
@@ -365,8 +354,8 @@ protected:
             0)
             << "the server holds a letter twice";
         EXPECT_EQ(serverDb().number("SELECT count(*) FROM lot_bids WHERE amount < 0"), 0);
-        EXPECT_EQ(copiesInTheWorld(), startingCopies);
-        EXPECT_EQ(coinsInTheWorld(), startingCoins + bonusesPaid);
+        EXPECT_EQ(copiesInTheWorld(), startingCopies + madeCopies);
+        EXPECT_EQ(coinsInTheWorld(), startingCoins + madeCoins);
         reinstall(*chance.pick(players));
         quiet = false;
     }
@@ -402,17 +391,33 @@ protected:
         startingCopies -= lost;
     }
 
-    /// Counts what the letter reader paid during one step.
-    void countBonuses(const std::function<void()>& during) {
-        std::vector<std::map<std::int64_t, Coins>> before;
+    /// A player's coins, and the copies in their collection and unclaimed letters.
+    std::pair<Coins, std::int64_t> holdingOf(Player& player) {
+        std::int64_t copies = player.game().db_storage.number(
+            concat("SELECT coalesce(sum(", kAttached, "), 0) FROM messages WHERE type = 1"));
+        for (const CopyRow& row : player.game().collection.rows())
+            copies += row.count;
+        return {player.coins(), copies};
+    }
+
+    /// One step, and what the game itself made or took during it: a change of a player's holding that no
+    /// exchange with the server had a part in, such as a paid bonus letter, a packet, a sale or a prize.
+    void play(Player& actor) {
+        const Millis from = world.clock.elapsed();
+        std::vector<std::pair<Coins, std::int64_t>> before;
         for (Player* player : players)
-            before.push_back(unpaidBonuses(player->game().db_storage));
-        during();
+            before.push_back(holdingOf(*player));
+        step(actor);
+        const Millis to = world.clock.elapsed();
         for (std::size_t index = 0; index < players.size(); ++index) {
-            Database& db = players[index]->game().db_storage;
-            for (const auto& [id, coins] : before[index])
-                if (db.number("SELECT count(*) FROM messages WHERE id = ? AND attach_1 = ''", id) == 1)
-                    bonusesPaid += coins;
+            auto& due = flowsDue[players[index]];
+            const bool involved = std::ranges::any_of(due, [&](Millis at) { return at >= from && at <= to; });
+            std::erase_if(due, [&](Millis at) { return at <= to; });
+            if (involved)
+                continue;
+            const auto [coins, copies] = holdingOf(*players[index]);
+            madeCoins += coins - before[index].first;
+            madeCopies += copies - before[index].second;
         }
     }
 
@@ -421,10 +426,12 @@ protected:
     std::map<std::string, int> visits;
     std::vector<Player*> players;
     bool quiet = false;
-    std::map<Player*, Millis> tradesDue;
+    /// When the replies of each player's exchanges of coins and copies arrive.
+    std::map<Player*, std::vector<Millis>> flowsDue;
     Coins startingCoins = 0;
-    Coins bonusesPaid = 0;
+    Coins madeCoins = 0;
     std::int64_t startingCopies = 0;
+    std::int64_t madeCopies = 0;
     std::optional<Database> serverFile;
 };
 
@@ -436,7 +443,7 @@ TEST_F(RandomPlay, NothingIsLostOrMadeTwice) {
             concat("QUIMBRELL_RANDOM_SEED=", seed, " QUIMBRELL_RANDOM_STEPS=", number, " reproduces this"));
         Player& player = *chance.pick(players);
         try {
-            countBonuses([&] { step(player); });
+            play(player);
         } catch (const std::exception& error) {
             FAIL() << error.what();
         }
