@@ -50,15 +50,18 @@ const std::set<std::string, std::less<>> kFlows = [] {
     return flows;
 }();
 
-/// What the network does to a request while the players play.
+/// What the network does to a request while the players play. Only the replies of exchanges between players
+/// come late, and so out of order: whatever else changes a holding then does so in the step that asked for
+/// it, where the audit can tell it for the game's own making.
 Fate stormy(const HttpRequest& request, Random& chance) {
+    const std::string action = SimulatedNetwork::actionOf(request);
     const double roll = chance.fraction();
     if (roll < 0.05)
         return Fate::loseRequest();
-    if (roll < 0.10 && !kTrades.contains(SimulatedNetwork::actionOf(request)))
+    if (roll < 0.10 && !kTrades.contains(action))
         return Fate::loseReply();
     Fate fate;
-    if (roll < 0.40)
+    if (roll < 0.40 && kFlows.contains(action))
         fate.delay = Millis(chance.between(1, kLongestDelayMs));
     return fate;
 }
@@ -372,9 +375,25 @@ protected:
         return text;
     }
 
+    /// Some changes wait for a later one to raise the data version, such as a packet paid for and not yet
+    /// opened; a reinstall before then rightly gives back the state before them.
+    bool uploadedWhole(Player& player) {
+        Game& game = player.game();
+        const auto download = serverDb().one<std::string>(
+            "SELECT download FROM player_states WHERE account = ?", game.state.account);
+        if (!download)
+            return false;
+        const Json state = Json::parse(*download);
+        return state["version"].integer() == game.state.current_version &&
+               state["balance"].integer() == player.coins() &&
+               state["stampcount"].integer() == std::ssize(game.collection.rows());
+    }
+
     /// The player installs the game afresh on the same device, whose first launch restores the account
     /// from the server's copy, which has everything.
     void reinstall(Player& player) {
+        if (!uploadedWhole(player))
+            return;
         const std::string owned = holdings(player);
         // The letters are not part of it, and those that the server had handed over go with the old database.
         const std::int64_t copiesBefore = copiesInTheWorld();
