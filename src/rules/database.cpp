@@ -1,7 +1,11 @@
 #include "rules/database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
 #include <map>
 
 namespace quimbrell {
@@ -28,6 +32,28 @@ void bind(SQLite::Statement& statement, int index, const SqlValue& bound) {
     else
         statement.bind(index);
 }
+
+/// For the tests that cut the power: QUIMBRELL_DIE_AFTER_COMMIT=N kills the process right after the Nth
+/// change that reached the disk, be it a transaction or a lone statement.
+class PowerCut {
+public:
+    /// `wrote` is true for a statement that may change the file, and for the end of a transaction.
+    void afterStatement(sqlite3* handle, bool wrote) {
+        if (dieAfter_ > 0 && wrote && sqlite3_get_autocommit(handle) && ++commits_ == dieAfter_)
+            std::raise(SIGKILL);
+    }
+
+private:
+    static long long fromEnvironment() {
+        const char* value = std::getenv("QUIMBRELL_DIE_AFTER_COMMIT");
+        return value ? std::atoll(value) : 0;
+    }
+
+    const long long dieAfter_ = fromEnvironment();
+    std::atomic<long long> commits_ = 0;
+};
+
+PowerCut powerCut;
 
 /// Leaves a cached statement ready for its next use, however this one ends.
 struct Rewind {
@@ -97,6 +123,7 @@ Database::~Database() = default;
 
 void Database::script(const std::string& statements) {
     translatingErrors([&] { return connection_->handle.exec(statements); });
+    powerCut.afterStatement(connection_->handle.getHandle(), true);
 }
 
 int Database::each(std::string_view sql, std::initializer_list<SqlValue> values,
@@ -104,12 +131,16 @@ int Database::each(std::string_view sql, std::initializer_list<SqlValue> values,
     return translatingErrors([&] {
         SQLite::Statement& statement = connection_->prepared(sql);
         const Rewind rewind{statement};
+        sqlite3* const handle = connection_->handle.getHandle();
+        const bool inTransaction = !sqlite3_get_autocommit(handle);
+        const sqlite3_int64 changesBefore = sqlite3_total_changes64(handle);
         int index = 0;
         for (const SqlValue& value : values)
             bind(statement, ++index, value);
         while (statement.executeStep())
             if (visit)
                 visit(SqlRow(statement));
+        powerCut.afterStatement(handle, inTransaction || sqlite3_total_changes64(handle) != changesBefore);
         return connection_->handle.getChanges();
     });
 }

@@ -1,5 +1,7 @@
 #include "core/online/full_state.h"
 
+#include "rules/attachment.h"
+
 namespace quimbrell {
 namespace {
 
@@ -82,6 +84,20 @@ std::optional<std::vector<Row>> readList(const Json& json, std::optional<Row> (*
     return rows;
 }
 
+/// A copy waits at the letter placement only while a queued letter holds it. The server's copy of the player
+/// knows no letters, so after a reinstall the copies of letters lost with the old database would wait for
+/// ever.
+void releaseStrandedCopies(Game& game) {
+    std::map<std::string, std::int64_t> held;
+    for (const Letter& letter : game.letters.queued())
+        for (const std::string& attachment : letter.attachments())
+            if (const auto uid = attachedCopy(attachment))
+                ++held[*uid];
+    for (const CopyRow& row : game.collection.rowsAt(Placement::Letter))
+        for (std::int64_t spare = row.count - held[row.stamp_unique_id]; spare > 0; --spare)
+            game.collection.moveStamp(row.stamp_unique_id, Placement::Letter, Placement::Collection);
+}
+
 } // namespace
 
 std::string uploadPayload(Game& game) {
@@ -139,6 +155,7 @@ void restore(Game& game, const DownloadedState& state) {
             game.state.*row.inMemory = state.rows.at(row.var);
     }
     game.collection.checkForCheaters();
+    releaseStrandedCopies(game);
 }
 
 } // namespace quimbrell

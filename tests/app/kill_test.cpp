@@ -1,0 +1,590 @@
+// The real game and the real server, as separate programs, killed right after each change that reaches the
+// disk while a player buys, bids, collects, moves a copy or restores. After each kill, and after the restart
+// that follows, both databases pass SQLite's own check and the action is wholly there or wholly absent.
+//
+// An action is a script for the game's driver, played from a stage that the harness sets in process against
+// the same server. A new action takes one line of the table at the bottom.
+
+#include "shell/style.h"
+#include "tests/support/game_test.h"
+#include "tools/drive/driver.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <random>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace quimbrell {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStamp = 3;
+constexpr int kPanda = 17;
+constexpr Millis kSlide = 250ms;
+const std::string kCopy = plainUid(kStamp);
+
+/// A port that nothing listens on now, below those that the system hands out to the game's own connections,
+/// so that none of them takes it while the server is down between kills.
+int freePort() {
+    std::random_device chance;
+    for (;;) {
+        const int port = std::uniform_int_distribution(20'000, 32'000)(chance);
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        const bool free = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        close(probe);
+        if (free)
+            return port;
+    }
+}
+
+QString program(const char* name) {
+    return QCoreApplication::applicationDirPath() + "/../" + name;
+}
+
+QProcessEnvironment dyingAfter(long long commits) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (commits > 0)
+        environment.insert("QUIMBRELL_DIE_AFTER_COMMIT", QString::number(commits));
+    return environment;
+}
+
+bool wasKilled(const QProcess& process) {
+    return process.exitStatus() == QProcess::CrashExit;
+}
+
+/// quimbrell-server, listening on the given port.
+class ServerProgram {
+public:
+    /// A game remembers its server by address, so each start takes the same port.
+    ServerProgram(const fs::path& folder, int port, long long dieAfter = 0) {
+        url = concat("http://127.0.0.1:", port, "/");
+        process_.setProcessEnvironment(dyingAfter(dieAfter));
+        process_.start(program("quimbrell-server"), {"--data-dir", QString::fromStdString(folder), "--listen",
+                                                     QString("127.0.0.1:%1").arg(port)});
+        // It may die before it listens, when the commit to die after is among those of its start.
+        bool listening = false;
+        while (!listening && process_.waitForReadyRead(10'000))
+            listening = process_.readLine().startsWith("Listening on ");
+        if (!listening && (process_.waitForFinished(10'000), process_.state() != QProcess::NotRunning))
+            throw std::runtime_error("the server did not start: " +
+                                     process_.readAllStandardError().toStdString());
+    }
+    ~ServerProgram() { stop(); }
+
+    /// Without an event loop, the process learns of its end only when it waits for it.
+    bool died() {
+        process_.waitForFinished(100);
+        return process_.state() == QProcess::NotRunning && wasKilled(process_);
+    }
+    void stop() {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.terminate();
+        process_.waitForFinished();
+    }
+
+    std::string url;
+
+private:
+    QProcess process_;
+};
+
+struct Someone {
+    std::string name;
+    std::string device;
+};
+
+const Someone kSeller{"Seller", "device-seller"};
+const Someone kBuyer{"Buyer", "device-buyer"};
+const Someone kRival{"Rival", "device-rival"};
+
+/// What the real game did with one script.
+struct Played {
+    bool killed = false;
+    int status = 0;
+    std::string errors;
+};
+
+fs::path dataOf(const fs::path& stage, const Someone& who) {
+    return stage / who.name;
+}
+
+fs::path databaseOf(const fs::path& stage, const Someone& who) {
+    return dataOf(stage, who) / "documents" / "data.db";
+}
+
+fs::path worldOf(const fs::path& stage) {
+    return stage / "server" / "world.db";
+}
+
+/// The rows an action may change, on both sides, as text.
+struct Snapshot {
+    std::string game;
+    std::string server;
+
+    bool operator==(const Snapshot&) const = default;
+    friend void PrintTo(const Snapshot& snapshot, std::ostream* out) {
+        *out << "\ngame:\n" << snapshot.game << "server:\n" << snapshot.server;
+    }
+};
+
+std::string rowsAsText(Database& db, std::string_view sql) {
+    std::string text;
+    db.each(sql, {}, [&](const SqlRow& row) {
+        for (int column = 0; column < row.size(); ++column)
+            text += concat(row.text(column), column + 1 < row.size() ? "|" : "\n");
+    });
+    return text;
+}
+
+std::string integrityOf(const fs::path& file) {
+    Database db(file, Database::Access::ReadWrite);
+    return db.one<std::string>("PRAGMA integrity_check").value_or("");
+}
+
+std::string gameRows(const fs::path& file) {
+    if (!exists(file))
+        return "no database";
+    Database db(file, Database::Access::ReadWrite);
+    return rowsAsText(db, "SELECT var, int, text, hash FROM settings WHERE var IN ('balance', 'version', "
+                          "'individual_album', 'alti_album', 'postmarks_album') ORDER BY var") +
+           rowsAsText(db, "SELECT stamp_unique_id, placement, count, hash FROM stamps_collection ORDER BY "
+                          "stamp_unique_id, placement") +
+           rowsAsText(
+               db, "SELECT type, user, text, status, attach_1, attach_2, attach_3 FROM messages ORDER BY id");
+}
+
+std::string serverRows(const fs::path& file) {
+    Database db(file, Database::Access::ReadWrite);
+    return rowsAsText(db,
+                      "SELECT id, seller, copy, buy_it_now, max_bid, winner, running, collected FROM lots "
+                      "ORDER BY id") +
+           rowsAsText(db, "SELECT bidder, lot, amount FROM lot_bids ORDER BY bidder, lot") +
+           rowsAsText(
+               db,
+               "SELECT recipient, sender_name, text, attach_1, attach_2, attach_3 FROM letters ORDER BY id");
+}
+
+/// The players of the stage, in process, against the real server.
+class Stage {
+public:
+    /// Without an address, the world's own server serves.
+    Stage(const fs::path& folder, const std::string& url, UnixTime now)
+        : folder_(folder), world_(options(url, now)) {}
+
+    Player& join(const Someone& who) {
+        Player& player =
+            world_.join({.name = who.name, .deviceId = who.device, .dataFolder = dataOf(folder_, who)});
+        joined_[who.name] = &player;
+        return player;
+    }
+    Player& operator[](const Someone& who) { return *joined_.at(who.name); }
+
+    void list(Player& seller, bool buyNow, Coins price) {
+        seller.open("auction_sell_series", {{"id", seller.game().catalogue.stamp(kStamp)->series}});
+        seller.tap(seller.withPicture("checkbox").at(0).bounds.center());
+        seller.tapPicture("input-nick");
+        world_.wait(kSlide);
+        for (const char key : toText(price))
+            seller.tap(seller.withPicture("dial-buttons")
+                           .at(std::string_view("123456789<0C").find(key))
+                           .bounds.center());
+        seller.tap(Point(kCenterX, 200));
+        world_.wait(kSlide);
+        if (!buyNow)
+            seller.tapPicture("checkbox");
+        seller.tapKey("sell");
+        seller.tapKey("add_item");
+    }
+
+    void openLots(Player& player) {
+        player.open("auction_stamp_info",
+                    {{"id", kStamp}, {"foil", 0}, {"stampel", 0}, {"unique_stamp_id", kCopy}});
+        world_.wait(kSlide);
+    }
+
+    void bid(Player& player, Coins shown) {
+        openLots(player);
+        player.tap(player.withText(toText(shown)).at(0).bounds.center());
+        player.tapKey("place");
+    }
+
+    void buy(Player& player) {
+        openLots(player);
+        player.tapPicture("basket");
+        player.tapKey("rebuy");
+    }
+
+    /// A letter with one copy, which the letter exchanges deliver within the minute.
+    void mail(Player& sender, const Someone& to) {
+        sender.open("post_new_message", {{"name", to.name}});
+        sender.tapPicture("pochta-text");
+        sender.type("A harrier for you");
+        sender.tapPicture("pochta-attach");
+        world_.wait(kSlide);
+        sender.tap("Feathered Friends");
+        world_.wait(kSlide);
+        sender.tap("Northern harrier");
+        sender.tapKey("send");
+        sender.tapKey("send");
+        world_.wait(61s);
+    }
+
+    /// Lets each game upload what it has, and closes them all.
+    void finish() {
+        world_.wait(61s);
+        for (const auto& player : world_.players())
+            player->quit();
+    }
+
+    World& world() { return world_; }
+
+private:
+    static WorldOptions options(const std::string& url, UnixTime now) {
+        WorldOptions options{.now = now};
+        if (!url.empty())
+            options.config.set("serverBaseUrl", url);
+        return options;
+    }
+
+    fs::path folder_;
+    World world_;
+    std::map<std::string, Player*> joined_;
+};
+
+/// One action: the stage it starts from, who plays it, and the script that plays it.
+struct Action {
+    std::string name;
+    Someone actor;
+    std::function<void(Stage&)> setStage;
+    /// Given the English texts by key. Each line "# action" begins an action of its own; what comes before
+    /// the first only leads to them, such as the opening of a screen, which may change something too.
+    std::function<std::string(const std::function<std::string(std::string_view)>&)> script;
+    /// A restore starts from no database at all, so only its end can be compared.
+    bool startsFromNothing = false;
+
+    friend void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
+};
+
+class KillTest : public testing::TestWithParam<Action> {
+protected:
+    fs::path folder(const std::string& name) { return root.path() / name; }
+
+    Played drive(const fs::path& stage, const std::string& url, const std::string& script,
+                 long long dieAfter = 0) {
+        const Someone& actor = GetParam().actor;
+        QProcess game;
+        game.setProcessEnvironment(dyingAfter(dieAfter));
+        game.start(program("quimbrell-drive"),
+                   {"--data-dir", QString::fromStdString(dataOf(stage, actor)), "--server",
+                    QString::fromStdString(url), "--device-id", QString::fromStdString(actor.device),
+                    "--player-name", QString::fromStdString(actor.name), "--lang", "en", "--now",
+                    QString::number(now)});
+        game.write(QByteArray::fromStdString(script));
+        game.closeWriteChannel();
+        if (!game.waitForFinished(300'000)) {
+            game.kill();
+            game.waitForFinished();
+            ADD_FAILURE() << "the game hangs";
+        }
+        return {wasKilled(game), game.exitCode(), game.readAllStandardError().toStdString()};
+    }
+
+    /// A fresh copy of the stage that the action starts from.
+    fs::path copyOfStart(const std::string& name) {
+        const fs::path stage = folder(name);
+        fs::remove_all(stage);
+        fs::copy(folder("start"), stage, fs::copy_options::recursive);
+        return stage;
+    }
+
+    Snapshot snapshot(const fs::path& stage) {
+        return {gameRows(databaseOf(stage, GetParam().actor)), serverRows(worldOf(stage))};
+    }
+
+    /// Sets the stage, and plays the script whole to learn the states that whole actions leave.
+    void prepare() {
+        {
+            ServerProgram server(folder("start") / "server", port);
+            Stage stage(folder("start"), server.url, now);
+            GetParam().setStage(stage);
+            script = GetParam().script(
+                [&](std::string_view key) { return stage.world().players().front()->tr(key); });
+            stage.finish();
+        }
+        if (GetParam().startsFromNothing)
+            for (const char* suffix : {"", "-wal", "-shm"})
+                fs::remove(databaseOf(folder("start"), GetParam().actor).string() + suffix);
+        before = snapshot(folder("start"));
+
+        const fs::path reference = copyOfStart("reference");
+        ServerProgram server(reference / "server", port);
+        const Played run = drive(reference, server.url, script);
+        ASSERT_EQ(run.status, 0) << run.errors;
+        server.stop();
+        after = snapshot(reference);
+        ASSERT_NE(after, before) << "the script did nothing";
+
+        states = {before, after};
+        for (std::size_t mark = script.find("# action"); mark != script.npos;
+             mark = script.find("# action", mark + 1)) {
+            const fs::path leading = copyOfStart("leading");
+            ServerProgram again(leading / "server", port);
+            ASSERT_EQ(drive(leading, again.url, script.substr(0, mark)).status, 0);
+            again.stop();
+            states.push_back(snapshot(leading));
+        }
+    }
+
+    /// Each database on its own: the reply to a trade is not sent again when it is lost, so the server may
+    /// hold an action that the game never heard of.
+    void expectOneOfTheStates(const Snapshot& now) {
+        EXPECT_TRUE(std::ranges::count(states, now.game, &Snapshot::game)) << now.game;
+        EXPECT_TRUE(std::ranges::count(states, now.server, &Snapshot::server)) << now.server;
+    }
+
+    /// The state after a kill, and again after the game and the server have started afresh.
+    void expectWholeOrAbsent(const fs::path& stage, const std::string& where) {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(integrityOf(databaseOf(stage, GetParam().actor)), "ok");
+        EXPECT_EQ(integrityOf(worldOf(stage)), "ok");
+        if (!GetParam().startsFromNothing) {
+            expectOneOfTheStates(snapshot(stage));
+        }
+
+        ServerProgram server(stage / "server", port);
+        const Played run = drive(stage, server.url, "wait 10000\n");
+        EXPECT_EQ(run.status, 0) << run.errors;
+        server.stop();
+        EXPECT_EQ(integrityOf(databaseOf(stage, GetParam().actor)), "ok");
+        if (GetParam().startsFromNothing) {
+            EXPECT_EQ(snapshot(stage).game, after.game) << "the restore did not finish after a restart";
+        } else {
+            SCOPED_TRACE("after a restart");
+            expectOneOfTheStates(snapshot(stage));
+        }
+    }
+
+    TemporaryFolder root;
+    const UnixTime now = SystemClock().now();
+    const int port = freePort();
+    std::string script;
+    Snapshot before, after;
+    /// Those that a whole action leaves: at the start, at the end, and where each "# action" begins.
+    std::vector<Snapshot> states;
+};
+
+TEST_P(KillTest, TheGameDiesAfterEachCommit) {
+    prepare();
+    if (HasFatalFailure())
+        return;
+    int kills = 0;
+    for (long long commit = 1;; ++commit) {
+        const fs::path stage = copyOfStart(concat("game", commit));
+        ServerProgram server(stage / "server", port);
+        const Played run = drive(stage, server.url, script, commit);
+        server.stop();
+        if (!run.killed) {
+            ASSERT_EQ(run.status, 0) << run.errors;
+            break;
+        }
+        ++kills;
+        expectWholeOrAbsent(stage, concat("the game was killed after its commit ", commit));
+        fs::remove_all(stage);
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GT(kills, 0);
+}
+
+TEST_P(KillTest, TheServerDiesAfterEachCommit) {
+    prepare();
+    if (HasFatalFailure())
+        return;
+    int kills = 0;
+    for (long long commit = 1;; ++commit) {
+        const fs::path stage = copyOfStart(concat("server", commit));
+        ServerProgram server(stage / "server", port, commit);
+        // What the game cannot do once its server is gone, it leaves undone.
+        EXPECT_FALSE(drive(stage, server.url, script).killed);
+        const bool died = server.died();
+        server.stop();
+        if (!died)
+            break;
+        ++kills;
+        expectWholeOrAbsent(stage, concat("the server was killed after its commit ", commit));
+        fs::remove_all(stage);
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GT(kills, 0);
+}
+
+using Texts = std::function<std::string(std::string_view)>;
+
+std::string openLots() {
+    return concat("open auction_stamp_info {\"id\": ", kStamp,
+                  ", \"foil\": 0, \"stampel\": 0, \"unique_stamp_id\": \"", kCopy, "\"}\nwait 250\n");
+}
+
+const Action kActions[] = {
+    {"Bidding", kBuyer,
+     [](Stage& stage) {
+         Player& seller = stage.join(kSeller);
+         stage.join(kBuyer);
+         seller.giveStamp(kCopy);
+         stage.list(seller, false, 100);
+     },
+     [](const Texts& tr) {
+         return concat(openLots(), "# action\ntap \"100\"\ntap \"", tr("place"), "\"\nwait 3000\n");
+     }},
+    {"BuyingNow", kBuyer,
+     [](Stage& stage) {
+         Player& seller = stage.join(kSeller);
+         stage.join(kBuyer);
+         seller.giveStamp(kCopy);
+         stage.list(seller, true, 150);
+     },
+     [](const Texts& tr) {
+         return concat(openLots(), "# action\ntap @basket\ntap \"", tr("rebuy"), "\"\nwait 3000\n");
+     }},
+    {"CollectingTheMoney", kSeller,
+     [](Stage& stage) {
+         Player& seller = stage.join(kSeller);
+         Player& buyer = stage.join(kBuyer);
+         seller.giveStamp(kCopy);
+         stage.list(seller, true, 150);
+         stage.buy(buyer);
+     },
+     [](const Texts& tr) {
+         return concat("open auction_player_showroom\n# action\ntap \"", tr("take_money"), "\"\nwait 3000\n");
+     }},
+    {"TakingBackALostBid", kBuyer,
+     [](Stage& stage) {
+         Player& seller = stage.join(kSeller);
+         Player& buyer = stage.join(kBuyer);
+         Player& rival = stage.join(kRival);
+         seller.giveStamp(kCopy);
+         stage.list(seller, false, 100);
+         stage.bid(buyer, 100);
+         stage.bid(rival, 100);
+     },
+     [](const Texts& tr) {
+         return concat("open auction_player_bids\n# action\ntap \"", tr("take_bid"), "\"\nwait 3000\n");
+     }},
+    {"WithdrawingALot", kSeller,
+     [](Stage& stage) {
+         Player& seller = stage.join(kSeller);
+         seller.giveStamp(kCopy);
+         stage.list(seller, true, 150);
+     },
+     [](const Texts& tr) {
+         return concat("open auction_player_showroom\n# action\ntap \"", tr("remove_lot"), "\"\ntap \"",
+                       tr("remove"), "\"\nwait 3000\n");
+     }},
+    {"MovingACopyIntoAnAlbum", kSeller,
+     [](Stage& stage) {
+         // The first visit lays out the album's empty first page, which is an action of its own.
+         Player& owner = stage.join(kSeller);
+         owner.giveStamp(plainUid(kPanda), 2);
+         owner.open("individualki_album");
+     },
+     [](const Texts&) {
+         return std::string(
+             "open individualki_album\n# action\ntap @vistavka-stamp-add\ntap \"Mighty Animals\"\nwait "
+             "200\ntap \"Giant panda\"\nwait 3000\n");
+     }},
+    {"MailingACopy", kSeller,
+     [](Stage& stage) {
+         stage.join(kSeller).giveStamp(kCopy);
+         stage.join(kBuyer);
+     },
+     [](const Texts& tr) {
+         return concat(
+             "open post_new_message {\"name\": \"", kBuyer.name,
+             "\"}\n# action\ntap @pochta-text\ntype \"A harrier for you\"\ntap @pochta-attach\nwait 250\n"
+             "tap \"Feathered Friends\"\nwait 250\ntap \"Northern harrier\"\ntap \"",
+             tr("send"), "\"\ntap \"", tr("send"), "\"\n# action\nwait 61000\n");
+     }},
+    {"ClaimingACopyFromALetter", kBuyer,
+     [](Stage& stage) {
+         Player& seller = stage.join(kSeller);
+         stage.join(kBuyer);
+         seller.giveStamp(kCopy);
+         stage.mail(seller, kBuyer);
+     },
+     [](const Texts& tr) {
+         return concat("open post\nwait 500\ntap \"", kSeller.name, "\"\n# action\ntap \"", tr("get_"), " ",
+                       tr("stamps"), "\"\nwait 3000\n");
+     }},
+    {"Restoring", kSeller,
+     [](Stage& stage) {
+         Player& seller = stage.join(kSeller);
+         seller.giveStamp(plainUid(kPanda), 3);
+         seller.giveCoins(77);
+     },
+     [](const Texts&) { return std::string("wait 10000\n"); }, true},
+};
+
+/// The same actions in process, where the disk refuses every change of coins, copies and settings.
+class WriteFailureTest : public testing::TestWithParam<Action> {
+protected:
+    static constexpr const char* kTables[] = {"settings", "stamps_collection"};
+
+    static void refuseWrites(Database& db) {
+        for (const char* table : kTables)
+            for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+                db.script(concat("CREATE TEMP TRIGGER refuse_", change, "_", table, " BEFORE ", change,
+                                 " ON ", table, " BEGIN SELECT RAISE(FAIL, 'disk full'); END"));
+    }
+
+    void play(Player& player, std::string_view lines) {
+        std::ostringstream output;
+        Driver driver(stage.world(), player, output);
+        std::istringstream script{std::string(lines)};
+        for (std::string line; std::getline(script, line);)
+            driver.run(line);
+    }
+
+    TemporaryFolder root;
+    Stage stage{root.path(), "", SystemClock().now()};
+};
+
+TEST_P(WriteFailureTest, AnActionThatCannotBeSavedHasNotHappened) {
+    const Action& action = GetParam();
+    action.setStage(stage);
+    Player& actor = stage[action.actor];
+    const std::string script = action.script([&](std::string_view key) { return actor.tr(key); });
+    const std::size_t mark = script.find("# action");
+    play(actor, script.substr(0, mark));
+    const std::string before = gameRows(actor.databaseFile());
+
+    refuseWrites(actor.game().db_storage);
+    play(actor, script.substr(mark));
+    EXPECT_EQ(gameRows(actor.databaseFile()), before);
+    EXPECT_TRUE(actor.seesKey("save_failed"));
+
+    actor.restart();
+    stage.world().wait(10s);
+    EXPECT_EQ(integrityOf(actor.databaseFile()), "ok");
+    EXPECT_EQ(gameRows(actor.databaseFile()), before) << "after a restart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, WriteFailureTest,
+                         testing::ValuesIn(std::span(kActions).first(std::size(kActions) - 1)),
+                         [](const testing::TestParamInfo<Action>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(Actions, KillTest, testing::ValuesIn(kActions),
+                         [](const testing::TestParamInfo<Action>& info) { return info.param.name; });
+
+} // namespace
+} // namespace quimbrell
