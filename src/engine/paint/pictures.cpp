@@ -45,6 +45,26 @@ Pictures::File Pictures::find(const std::string& picture) {
     return {};
 }
 
+Pictures::File Pictures::findFor(const std::string& picture, QSize pixels) {
+    const File densest = find(picture);
+    if (densest.density == 1)
+        return densest;
+    auto known = singles_.find(picture);
+    if (known == singles_.end()) {
+        Single single;
+        const QString stem = QString::fromStdString(resources_ / picture);
+        for (const char* extension : {".png", ".jpg"})
+            if (const QString path = stem + extension; QFileInfo::exists(path)) {
+                single = {path, QImageReader(path).size()};
+                break;
+            }
+        known = singles_.emplace(picture, single).first;
+    }
+    const Single& single = known->second;
+    const bool enough = single.pixels.width() >= pixels.width() && single.pixels.height() >= pixels.height();
+    return !single.path.isEmpty() && enough ? File{single.path} : densest;
+}
+
 Size Pictures::size(const std::string& picture) {
     if (const auto known = sizes_.find(picture); known != sizes_.end())
         return known->second;
@@ -56,18 +76,22 @@ Size Pictures::size(const std::string& picture) {
 }
 
 QImage Pictures::decoded(const std::string& picture) {
-    return cache_.obtain("file " + picture, [&] {
-        QImageReader reader(find(picture).path);
+    return decodedFile(find(picture).path);
+}
+
+QImage Pictures::decodedFile(const QString& path) {
+    return cache_.obtain("file " + path.toStdString(), [&] {
+        QImageReader reader(path);
         return read(reader);
     });
 }
 
 QImage Pictures::scaled(const std::string& picture, QSize pixels) {
-    const QString path = find(picture).path;
+    const QString path = findFor(picture, pixels).path;
     if (path.isEmpty())
         return {};
     if (!path.endsWith(".jpg"))
-        return resampled(decoded(picture), pixels);
+        return resampled(decodedFile(path), pixels);
 
     // A JPEG decodes much faster at a half, a quarter or an eighth of its size, and is seldom needed twice.
     QImageReader reader(path);

@@ -31,12 +31,22 @@ private:
         int density = 1;
     };
 
+    /// A single-density file where there is one, since a double one decodes four times slower.
+    struct Single {
+        QString path;
+        QSize pixels;
+    };
+
     File find(const std::string& picture);
+    /// The file of least density that need not be enlarged to `pixels`, else the densest one.
+    File findFor(const std::string& picture, QSize pixels);
+    QImage decodedFile(const QString& path);
 
     std::filesystem::path resources_;
     bool highResolution_;
     BitmapCache& cache_;
     std::map<std::string, File> shipped_;
+    std::map<std::string, Single> singles_;
     std::map<std::string, Size> sizes_;
 };
 
