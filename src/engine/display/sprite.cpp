@@ -29,7 +29,8 @@ void Sprite::setLooks(Size size, std::string looks) {
 }
 
 void Sprite::draw(Canvas& canvas) {
-    canvas.drawBitmap(*raster_, localBounds(), looks_, [this](QSize pixels) { return rasterise(pixels); });
+    canvas.drawBitmap(
+        *raster_, localBounds(), looks_, [this](QSize pixels) { return rasterise(pixels); }, scaledPicture());
 }
 
 void Sprite::paint(QPainter&) const {}

@@ -21,6 +21,14 @@ QTransform contentToPixels(const QImage& frame, Rect area) {
     return QTransform::fromScale(frame.width() / area.width, frame.height() / area.height);
 }
 
+/// The pictures that the frame will decode are decoded side by side before it is painted.
+void preparePictures(Pictures& pictures, BitmapCache& cache, Node& root, const QImage& frame,
+                     const QTransform& toFrame, Canvas::Pace pace) {
+    std::vector<PictureWish> wishes;
+    Canvas(pictures, cache, frame.rect(), toFrame, pace, &wishes).draw(root);
+    pictures.prepare(wishes);
+}
+
 } // namespace
 
 Stage::Stage(Scheduler& scheduler, const std::filesystem::path& resources, PixelSize screen, FontTable fonts)
@@ -71,16 +79,20 @@ void Stage::setKeyboardFocus(TextField* field) {
 }
 
 QRect Stage::paint(QImage& frame) {
+    preparePictures(*pictures_, *cache_, *root_, frame, contentToPixels(frame, area()), Canvas::Pace::Fluent);
     Canvas canvas(*pictures_, *cache_, frame.rect(), contentToPixels(frame, area()), Canvas::Pace::Fluent);
     canvas.draw(*root_);
+    pictures_->dropPrepared();
     dirty_ = canvas.leftUnsharp();
     return compositor_->update(frame, canvas.takeList());
 }
 
 QImage Stage::shot() {
     QImage frame(screen_.width, screen_.height, QImage::Format_RGB32);
+    preparePictures(*pictures_, *cache_, *root_, frame, contentToPixels(frame, area()), Canvas::Pace::Exact);
     Canvas canvas(*pictures_, *cache_, frame.rect(), contentToPixels(frame, area()), Canvas::Pace::Exact);
     canvas.draw(*root_);
+    pictures_->dropPrepared();
     compositor_->paint(frame, frame.rect(), canvas.takeList());
     return frame;
 }

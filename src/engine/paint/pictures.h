@@ -4,13 +4,22 @@
 #include "engine/display/geometry.h"
 #include "engine/paint/bitmap_cache.h"
 
+#include <QThreadPool>
+
 #include <filesystem>
 #include <map>
+#include <tuple>
 
 namespace quimbrell {
 
 /// Smoothly scaled, in a format that is quick to paint. QPainter's own scaling aliases below half size.
 QImage resampled(const QImage& image, QSize pixels);
+
+/// A picture that a frame is about to need at a size in pixels.
+struct PictureWish {
+    std::string picture;
+    QSize pixels;
+};
 
 class Pictures {
 public:
@@ -24,6 +33,11 @@ public:
     QImage scaled(const std::string& picture, QSize pixels);
     /// The picture's brightness as opacity.
     QImage mask(const std::string& picture);
+
+    /// Decodes and scales the wished pictures side by side, for `scaled` to hand out during this frame.
+    void prepare(const std::vector<PictureWish>& wishes);
+    /// Forgets what was prepared and not asked for.
+    void dropPrepared() { prepared_.clear(); }
 
 private:
     struct File {
@@ -48,6 +62,9 @@ private:
     std::map<std::string, File> shipped_;
     std::map<std::string, Single> singles_;
     std::map<std::string, Size> sizes_;
+    std::map<std::tuple<std::string, int, int>, QImage> prepared_;
+    /// Not the global pool, which QPainter itself waits for.
+    QThreadPool pool_;
 };
 
 } // namespace quimbrell
