@@ -79,7 +79,9 @@ void Stage::setKeyboardFocus(TextField* field) {
 }
 
 QRect Stage::paint(QImage& frame) {
-    preparePictures(*pictures_, *cache_, *root_, frame, contentToPixels(frame, area()), Canvas::Pace::Fluent);
+    if (std::exchange(newLooks_, false))
+        preparePictures(*pictures_, *cache_, *root_, frame, contentToPixels(frame, area()),
+                        Canvas::Pace::Fluent);
     Canvas canvas(*pictures_, *cache_, frame.rect(), contentToPixels(frame, area()), Canvas::Pace::Fluent);
     canvas.draw(*root_);
     pictures_->dropPrepared();
@@ -89,7 +91,9 @@ QRect Stage::paint(QImage& frame) {
 
 QImage Stage::shot() {
     QImage frame(screen_.width, screen_.height, QImage::Format_RGB32);
-    preparePictures(*pictures_, *cache_, *root_, frame, contentToPixels(frame, area()), Canvas::Pace::Exact);
+    if (std::exchange(newLooks_, false))
+        preparePictures(*pictures_, *cache_, *root_, frame, contentToPixels(frame, area()),
+                        Canvas::Pace::Exact);
     Canvas canvas(*pictures_, *cache_, frame.rect(), contentToPixels(frame, area()), Canvas::Pace::Exact);
     canvas.draw(*root_);
     pictures_->dropPrepared();
@@ -99,6 +103,7 @@ QImage Stage::shot() {
 
 void Stage::dropCaches() {
     cache_->clear();
+    newLooks_ = true;
     invalidate();
 }
 

@@ -70,6 +70,8 @@ public:
     const FontFace& fontFace(Font font) const { return fonts_[static_cast<std::size_t>(font)]; }
     TouchRouter& touches() { return touches_; }
     void invalidate() { dirty_ = true; }
+    /// Something new is to be drawn, whose pictures the next frame may have to decode.
+    void expectNewLooks() { newLooks_ = true; }
     /// Keeps a removed node until the current action is over.
     void discard(std::unique_ptr<Node> node);
 
@@ -82,6 +84,7 @@ private:
     PixelSize screen_;
     FontTable fonts_;
     bool dirty_ = true;
+    bool newLooks_ = true;
     std::set<std::string> faults_;
     std::function<bool()> backListener_;
     NodeRef<Node> keyboardFocus_;
