@@ -6,10 +6,31 @@
 #include "engine/paint/pictures.h"
 #include "engine/paint/text_block.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace quimbrell {
 namespace {
 
 constexpr int kTallestSingleResolution = 960;
+
+/// Bitmaps are large and come and go with screens. glibc maps each large block of its own, but raises that
+/// threshold whenever one is freed, after which bitmaps fill the heap and leave it in pieces that are never
+/// returned. Held at its first value, each bitmap's memory goes back to the system with it.
+void keepBitmapsMapped() {
+#ifdef __GLIBC__
+    constexpr int kLeastMapped = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLeastMapped);
+#endif
+}
+
+/// What a closed screen leaves free in the heap goes back to the system too.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 std::size_t cacheBudget(PixelSize screen) {
     constexpr std::size_t kScreensKept = 16;
@@ -36,6 +57,7 @@ Stage::Stage(Scheduler& scheduler, const std::filesystem::path& resources, Pixel
       cache_(std::make_unique<BitmapCache>(cacheBudget(screen))),
       pictures_(std::make_unique<Pictures>(resources, screen.height > kTallestSingleResolution, *cache_)),
       compositor_(std::make_unique<Compositor>()), root_(std::make_unique<Group>(*this)), touches_(*root_) {
+    keepBitmapsMapped();
     loadFonts(resources / "fonts");
 }
 
@@ -117,7 +139,10 @@ Size Stage::pictureSize(const std::string& picture) const {
 
 void Stage::discard(std::unique_ptr<Node> node) {
     if (discarded_.empty())
-        scheduler_.after(root_->owner(), 0ms, [this] { discarded_.clear(); });
+        scheduler_.after(root_->owner(), 0ms, [this] {
+            discarded_.clear();
+            returnFreedMemory();
+        });
     discarded_.push_back(std::move(node));
 }
 
