@@ -16,11 +16,12 @@ namespace {
 constexpr int kTallestSingleResolution = 960;
 
 /// Bitmaps are large and come and go with screens. glibc maps each large block of its own, but raises that
-/// threshold whenever one is freed, after which bitmaps fill the heap and leave it in pieces that are never
-/// returned. Held at its first value, each bitmap's memory goes back to the system with it.
+/// threshold whenever one is freed, after which large bitmaps fill the heap and leave it in pieces that are
+/// never returned. Held at a megabyte, those go back to the system with their screen, while the smaller ones
+/// that each frame makes and drops still come from the heap, without a system call.
 void keepBitmapsMapped() {
 #ifdef __GLIBC__
-    constexpr int kLeastMapped = 128 << 10;
+    constexpr int kLeastMapped = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, kLeastMapped);
 #endif
 }
