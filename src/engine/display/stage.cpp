@@ -15,13 +15,13 @@ namespace {
 
 constexpr int kTallestSingleResolution = 960;
 
-/// Bitmaps are large and come and go with screens. glibc maps each large block of its own, but raises that
-/// threshold whenever one is freed, after which large bitmaps fill the heap and leave it in pieces that are
-/// never returned. Held at a megabyte, those go back to the system with their screen, while the smaller ones
-/// that each frame makes and drops still come from the heap, without a system call.
-void keepBitmapsMapped() {
+/// glibc raises its threshold for giving a block a mapping of its own each time such a block is freed, and
+/// the heap then creeps up screen after screen. Held fixed, and with what a closed screen leaves free given
+/// back, it stays flat. The threshold lies above a whole frame at 1536x2048, which is then reused from the
+/// heap rather than faulted in afresh.
+void holdMappingThreshold() {
 #ifdef __GLIBC__
-    constexpr int kLeastMapped = 1 << 20;
+    constexpr int kLeastMapped = 16 << 20;
     mallopt(M_MMAP_THRESHOLD, kLeastMapped);
 #endif
 }
@@ -58,7 +58,7 @@ Stage::Stage(Scheduler& scheduler, const std::filesystem::path& resources, Pixel
       cache_(std::make_unique<BitmapCache>(cacheBudget(screen))),
       pictures_(std::make_unique<Pictures>(resources, screen.height > kTallestSingleResolution, *cache_)),
       compositor_(std::make_unique<Compositor>()), root_(std::make_unique<Group>(*this)), touches_(*root_) {
-    keepBitmapsMapped();
+    holdMappingThreshold();
     loadFonts(resources / "fonts");
 }
 
