@@ -142,7 +142,9 @@ void Stage::discard(std::unique_ptr<Node> node) {
     if (discarded_.empty())
         scheduler_.after(root_->owner(), 0ms, [this] {
             discarded_.clear();
-            returnFreedMemory();
+            // Not for each row of a scrolling list: pages given back are faulted in again.
+            if (std::exchange(screenDiscarded_, false))
+                returnFreedMemory();
         });
     discarded_.push_back(std::move(node));
 }

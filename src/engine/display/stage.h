@@ -74,6 +74,8 @@ public:
     void expectNewLooks() { newLooks_ = true; }
     /// Keeps a removed node until the current action is over.
     void discard(std::unique_ptr<Node> node);
+    /// A whole screen was removed: once it is gone, the heap it leaves free goes back to the system.
+    void discardedScreen() { screenDiscarded_ = true; }
 
     /// A mistake of ours that the player can play on with, such as a missing picture. Tests fail on them.
     void reportFault(std::string fault) { faults_.insert(std::move(fault)); }
@@ -85,6 +87,7 @@ private:
     FontTable fonts_;
     bool dirty_ = true;
     bool newLooks_ = true;
+    bool screenDiscarded_ = false;
     std::set<std::string> faults_;
     std::function<bool()> backListener_;
     NodeRef<Node> keyboardFocus_;
