@@ -22,12 +22,6 @@ void Scheduler::animate(Owner owner, Millis duration, Easing easing, std::functi
 }
 
 void Scheduler::schedule(Millis due, Timer timer) {
-    // A timer whose owner has gone would wait for its time with all that its task holds. Once they may be
-    // as many as the living ones, they all go.
-    if (timers_.size() >= sweepAt_) {
-        std::erase_if(timers_, [](const auto& entry) { return !entry.second.owner.alive(); });
-        sweepAt_ = std::max(kFewestBeforeSweep, 2 * timers_.size());
-    }
     timers_.emplace(due, std::move(timer));
     if (!acting_ && activity_)
         activity_();

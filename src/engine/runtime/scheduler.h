@@ -67,11 +67,8 @@ private:
     void schedule(Millis due, Timer timer);
     void stepAnimations();
 
-    static constexpr std::size_t kFewestBeforeSweep = 64;
-
     const Clock& clock_;
     std::multimap<Millis, Timer> timers_;
-    std::size_t sweepAt_ = kFewestBeforeSweep;
     std::list<Animation> animations_;
     std::deque<Task> deferred_;
     Wrapper wrapper_;
