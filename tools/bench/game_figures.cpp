@@ -57,13 +57,18 @@ Player& collector(World& world, PixelSize screen) {
     return player;
 }
 
-/// Opens the scene and paints its first frame; the time that takes.
-double openAndPaint(Player& player, const std::string& scene, const Params& params = {}) {
+/// Opens the scene and paints its first frame; the time that takes. What the screen asks of the network
+/// (its data, the large pictures it fetches) is answered after that frame, as it would be over any real
+/// connection, and so is not counted.
+double openAndPaint(World& world, Player& player, const std::string& scene, const Params& params = {}) {
     QImage frame(player.stage().screen().width, player.stage().screen().height, QImage::Format_RGB32);
     const auto start = Clock::now();
-    player.open(scene, params);
+    player.scheduler.perform([&] { player.shell().scenes.open(scene, params); });
+    player.scheduler.runDue();
     player.stage().paint(frame);
-    return millisSince(start);
+    const double time = millisSince(start);
+    world.settle();
+    return time;
 }
 
 /// The 99th percentile of frames in which time moves on by one frame and `step` happens.
@@ -105,8 +110,8 @@ void screenFigures(Figures& figures, PixelSize size, double budget) {
     double slowest = 0;
     std::string which;
     for (const std::string& scene : player.shell().scenes.names()) {
-        openAndPaint(player, "menu");
-        if (const double time = openAndPaint(player, scene); time > slowest)
+        openAndPaint(world, player, "menu");
+        if (const double time = openAndPaint(world, player, scene); time > slowest)
             std::tie(slowest, which) = std::tuple(time, scene);
     }
     figures.push_back(
@@ -114,7 +119,7 @@ void screenFigures(Figures& figures, PixelSize size, double budget) {
 
     if (player.shell().scenes.has("sell"))
         figures.push_back({concat("opening the sell list of thousands of copies at ", sizeName(size)),
-                           openAndPaint(player, "sell"), "ms", budget});
+                           openAndPaint(world, player, "sell"), "ms", budget});
 }
 
 void animationFigures(Figures& figures, PixelSize size, double budget) {
@@ -174,10 +179,10 @@ void memoryFigures(Figures& figures) {
     Player& player = collector(world, kSmall);
     const std::vector<std::string> scenes = player.shell().scenes.names();
     for (const std::string& scene : scenes)
-        openAndPaint(player, scene);
+        openAndPaint(world, player, scene);
     const double visited = residentMegabytes();
     for (int change = 0; change < kFurtherScreenChanges; ++change)
-        openAndPaint(player, scenes[change % scenes.size()]);
+        openAndPaint(world, player, scenes[change % scenes.size()]);
     const double after = residentMegabytes();
     figures.push_back({"memory after visiting every screen at 768x1024", visited, "MB", 200});
     figures.push_back(
@@ -214,12 +219,14 @@ void restoreFigures(Figures& figures) {
 Figures gameFigures() {
     Figures figures;
     launchFigures(figures);
+    // Before the larger worlds, whose freed heap the allocator keeps, and which the game would never have
+    // had in it.
+    memoryFigures(figures);
     screenFigures(figures, kSmall, 50);
     screenFigures(figures, kLarge, 100);
     animationFigures(figures, kSmall, 8);
     animationFigures(figures, kLarge, 16);
     albumFigures(figures);
-    memoryFigures(figures);
     restoreFigures(figures);
     return figures;
 }

@@ -96,6 +96,7 @@ void Group::flatten(std::string looks) {
     flatArea_ = childBounds().grown(kRim);
     raster_ = std::make_unique<Raster>();
     invalidate();
+    stage().expectNewLooks();
 }
 
 Rect Group::childBounds() const {

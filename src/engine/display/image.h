@@ -31,6 +31,7 @@ public:
 
 protected:
     QImage rasterise(QSize pixels) const override;
+    const std::string* scaledPicture() const override { return sheet_ ? nullptr : &picture_; }
 
 private:
     void show(Size size);

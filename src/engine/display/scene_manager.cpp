@@ -16,6 +16,7 @@ void SceneManager::open(const std::string& name, const Params& params) {
         return view_.stage().reportFault("no scene " + name);
     view_.stage().scheduler().defer([this, name, params] {
         view_.clear();
+        view_.stage().discardedScreen();
         current_ = name;
         currentParams_ = params;
         builders_.at(name)(view_, params);

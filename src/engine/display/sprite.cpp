@@ -1,5 +1,6 @@
 #include "engine/display/sprite.h"
 
+#include "engine/display/stage.h"
 #include "engine/paint/canvas.h"
 
 #include <QPainter>
@@ -26,10 +27,12 @@ void Sprite::setLooks(Size size, std::string looks) {
     looks_ = std::move(looks);
     *raster_ = {};
     invalidate();
+    stage().expectNewLooks();
 }
 
 void Sprite::draw(Canvas& canvas) {
-    canvas.drawBitmap(*raster_, localBounds(), looks_, [this](QSize pixels) { return rasterise(pixels); });
+    canvas.drawBitmap(
+        *raster_, localBounds(), looks_, [this](QSize pixels) { return rasterise(pixels); }, scaledPicture());
 }
 
 void Sprite::paint(QPainter&) const {}

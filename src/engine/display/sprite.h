@@ -31,6 +31,8 @@ protected:
     /// Paints the sprite from (0, 0) to its size.
     virtual void paint(QPainter& painter) const;
     virtual QImage rasterise(QSize pixels) const;
+    /// The shipped picture that `rasterise` only scales, if that is what it does.
+    virtual const std::string* scaledPicture() const { return nullptr; }
 
 private:
     Size size_;

@@ -6,10 +6,32 @@
 #include "engine/paint/pictures.h"
 #include "engine/paint/text_block.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace quimbrell {
 namespace {
 
 constexpr int kTallestSingleResolution = 960;
+
+/// glibc raises its threshold for giving a block a mapping of its own each time such a block is freed, and
+/// the heap then creeps up screen after screen. Held fixed, and with what a closed screen leaves free given
+/// back, it stays flat. The threshold lies above a whole frame at 1536x2048, which is then reused from the
+/// heap rather than faulted in afresh.
+void holdMappingThreshold() {
+#ifdef __GLIBC__
+    constexpr int kLeastMapped = 16 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLeastMapped);
+#endif
+}
+
+/// What a closed screen leaves free in the heap goes back to the system too.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 std::size_t cacheBudget(PixelSize screen) {
     constexpr std::size_t kScreensKept = 16;
@@ -21,6 +43,14 @@ QTransform contentToPixels(const QImage& frame, Rect area) {
     return QTransform::fromScale(frame.width() / area.width, frame.height() / area.height);
 }
 
+/// The pictures that the frame will decode are decoded side by side before it is painted.
+void preparePictures(Pictures& pictures, BitmapCache& cache, Node& root, const QImage& frame,
+                     const QTransform& toFrame, Canvas::Pace pace) {
+    std::vector<PictureWish> wishes;
+    Canvas(pictures, cache, frame.rect(), toFrame, pace, &wishes).draw(root);
+    pictures.prepare(wishes);
+}
+
 } // namespace
 
 Stage::Stage(Scheduler& scheduler, const std::filesystem::path& resources, PixelSize screen, FontTable fonts)
@@ -28,6 +58,7 @@ Stage::Stage(Scheduler& scheduler, const std::filesystem::path& resources, Pixel
       cache_(std::make_unique<BitmapCache>(cacheBudget(screen))),
       pictures_(std::make_unique<Pictures>(resources, screen.height > kTallestSingleResolution, *cache_)),
       compositor_(std::make_unique<Compositor>()), root_(std::make_unique<Group>(*this)), touches_(*root_) {
+    holdMappingThreshold();
     loadFonts(resources / "fonts");
 }
 
@@ -71,22 +102,31 @@ void Stage::setKeyboardFocus(TextField* field) {
 }
 
 QRect Stage::paint(QImage& frame) {
+    if (std::exchange(newLooks_, false))
+        preparePictures(*pictures_, *cache_, *root_, frame, contentToPixels(frame, area()),
+                        Canvas::Pace::Fluent);
     Canvas canvas(*pictures_, *cache_, frame.rect(), contentToPixels(frame, area()), Canvas::Pace::Fluent);
     canvas.draw(*root_);
+    pictures_->dropPrepared();
     dirty_ = canvas.leftUnsharp();
     return compositor_->update(frame, canvas.takeList());
 }
 
 QImage Stage::shot() {
     QImage frame(screen_.width, screen_.height, QImage::Format_RGB32);
+    if (std::exchange(newLooks_, false))
+        preparePictures(*pictures_, *cache_, *root_, frame, contentToPixels(frame, area()),
+                        Canvas::Pace::Exact);
     Canvas canvas(*pictures_, *cache_, frame.rect(), contentToPixels(frame, area()), Canvas::Pace::Exact);
     canvas.draw(*root_);
+    pictures_->dropPrepared();
     compositor_->paint(frame, frame.rect(), canvas.takeList());
     return frame;
 }
 
 void Stage::dropCaches() {
     cache_->clear();
+    newLooks_ = true;
     invalidate();
 }
 
@@ -100,7 +140,12 @@ Size Stage::pictureSize(const std::string& picture) const {
 
 void Stage::discard(std::unique_ptr<Node> node) {
     if (discarded_.empty())
-        scheduler_.after(root_->owner(), 0ms, [this] { discarded_.clear(); });
+        scheduler_.after(root_->owner(), 0ms, [this] {
+            discarded_.clear();
+            // Not for each row of a scrolling list: pages given back are faulted in again.
+            if (std::exchange(screenDiscarded_, false))
+                returnFreedMemory();
+        });
     discarded_.push_back(std::move(node));
 }
 

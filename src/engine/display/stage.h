@@ -70,8 +70,12 @@ public:
     const FontFace& fontFace(Font font) const { return fonts_[static_cast<std::size_t>(font)]; }
     TouchRouter& touches() { return touches_; }
     void invalidate() { dirty_ = true; }
+    /// Something new is to be drawn, whose pictures the next frame may have to decode.
+    void expectNewLooks() { newLooks_ = true; }
     /// Keeps a removed node until the current action is over.
     void discard(std::unique_ptr<Node> node);
+    /// A whole screen was removed: once it is gone, the heap it leaves free goes back to the system.
+    void discardedScreen() { screenDiscarded_ = true; }
 
     /// A mistake of ours that the player can play on with, such as a missing picture. Tests fail on them.
     void reportFault(std::string fault) { faults_.insert(std::move(fault)); }
@@ -82,6 +86,8 @@ private:
     PixelSize screen_;
     FontTable fonts_;
     bool dirty_ = true;
+    bool newLooks_ = true;
+    bool screenDiscarded_ = false;
     std::set<std::string> faults_;
     std::function<bool()> backListener_;
     NodeRef<Node> keyboardFocus_;

@@ -24,6 +24,13 @@ public:
         return made;
     }
 
+    bool has(const std::string& key) const { return bitmaps_.contains(QByteArray::fromStdString(key)); }
+    /// The bitmap kept under `key`, or else a null one.
+    QImage kept(const std::string& key) {
+        const QImage* const kept = bitmaps_.object(QByteArray::fromStdString(key));
+        return kept ? *kept : QImage();
+    }
+
     void clear() { bitmaps_.clear(); }
 
 private:

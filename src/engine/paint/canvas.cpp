@@ -50,8 +50,9 @@ QImage recolored(QImage image, const Node::Effects& effects) {
 
 } // namespace
 
-Canvas::Canvas(Pictures& pictures, BitmapCache& cache, QRect screen, const QTransform& toScreen, Pace pace)
-    : pictures_(pictures), cache_(cache), pace_(pace), state_{toScreen, screen} {}
+Canvas::Canvas(Pictures& pictures, BitmapCache& cache, QRect screen, const QTransform& toScreen, Pace pace,
+               std::vector<PictureWish>* wishes)
+    : pictures_(pictures), cache_(cache), pace_(pace), wishes_(wishes), state_{toScreen, screen} {}
 
 void Canvas::draw(Node& node) {
     if (!node.shown())
@@ -106,7 +107,30 @@ void Canvas::fill(Rect area, Color color) {
     add({{}, transform}, recolored(toQt(color).rgba(), state_.effects), {1, 1});
 }
 
-void Canvas::drawBitmap(Raster& raster, Rect area, const std::string& looks, const Rasteriser& rasterise) {
+std::string Canvas::keyOf(QSize wanted, const std::string& looks) const {
+    return looksOf(wanted.width(), wanted.height(), state_.effects.desaturated,
+                   toQt(state_.effects.tint).rgb(), looks);
+}
+
+std::optional<QSize> Canvas::surveyed(const Raster& raster, Rect area, const std::string& looks) const {
+    if (area.empty() || !state_.transform.mapRect(toQt(area)).intersects(state_.clip))
+        return std::nullopt;
+    const QSize wanted = pixelSize(area, state_.transform);
+    // A fluent frame may keep a bitmap of another size; the frame itself decides whether to sharpen it.
+    const bool kept = !raster.image.isNull() && raster.effects == state_.effects &&
+                      (raster.image.size() == wanted || pace_ == Pace::Fluent);
+    if (kept || (!looks.empty() && cache_.has(keyOf(wanted, looks))))
+        return std::nullopt;
+    return wanted;
+}
+
+void Canvas::drawBitmap(Raster& raster, Rect area, const std::string& looks, const Rasteriser& rasterise,
+                        const std::string* picture) {
+    if (wishes_) {
+        if (const auto wanted = picture ? surveyed(raster, area, looks) : std::nullopt)
+            wishes_->push_back({*picture, *wanted});
+        return;
+    }
     if (area.empty() || !state_.transform.mapRect(toQt(area)).intersects(state_.clip)) {
         raster = {};
         return;
@@ -116,11 +140,7 @@ void Canvas::drawBitmap(Raster& raster, Rect area, const std::string& looks, con
     if (needsNewBitmap(raster, wanted)) {
         const auto make = [&] { return recolored(rasterise(wanted), effects); };
         raster.effects = effects;
-        raster.image = looks.empty()
-                           ? make()
-                           : cache_.obtain(looksOf(wanted.width(), wanted.height(), effects.desaturated,
-                                                   toQt(effects.tint).rgb(), looks),
-                                           make);
+        raster.image = looks.empty() ? make() : cache_.obtain(keyOf(wanted, looks), make);
     }
     const QSize size = raster.image.size();
     if (size.isEmpty())
@@ -147,13 +167,21 @@ bool Canvas::needsNewBitmap(Raster& raster, QSize wanted) {
 }
 
 void Canvas::drawFlattened(Raster& raster, Rect area, const std::string& looks, Group& group) {
+    const auto toBitmap = [&](QSize pixels) {
+        return QTransform::fromScale(pixels.width() / area.width, pixels.height() / area.height)
+            .translate(-area.left, -area.top);
+    };
+    if (wishes_) {
+        if (const auto wanted = surveyed(raster, area, looks)) {
+            Canvas inner(pictures_, cache_, QRect({}, *wanted), toBitmap(*wanted), Pace::Exact, wishes_);
+            inner.drawChildren(group);
+        }
+        return;
+    }
     drawBitmap(raster, area, looks, [&](QSize pixels) {
         QImage bitmap(pixels, QImage::Format_ARGB32_Premultiplied);
         bitmap.fill(Qt::transparent);
-        const QTransform toBitmap =
-            QTransform::fromScale(pixels.width() / area.width, pixels.height() / area.height)
-                .translate(-area.left, -area.top);
-        Canvas inner(pictures_, cache_, bitmap.rect(), toBitmap, Pace::Exact);
+        Canvas inner(pictures_, cache_, bitmap.rect(), toBitmap(pixels), Pace::Exact);
         inner.drawChildren(group);
         paintList(bitmap, {}, bitmap.rect(), inner.list_);
         return bitmap;

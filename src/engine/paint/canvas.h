@@ -8,6 +8,7 @@ namespace quimbrell {
 
 class BitmapCache;
 class Pictures;
+struct PictureWish;
 
 /// The bitmap that a node was last drawn with.
 struct Raster {
@@ -26,7 +27,10 @@ public:
     };
     using Rasteriser = std::function<QImage(QSize pixels)>;
 
-    Canvas(Pictures& pictures, BitmapCache& cache, QRect screen, const QTransform& toScreen, Pace pace);
+    /// With `wishes`, the canvas only surveys: it notes each picture that painting would have to decode,
+    /// and changes nothing.
+    Canvas(Pictures& pictures, BitmapCache& cache, QRect screen, const QTransform& toScreen, Pace pace,
+           std::vector<PictureWish>* wishes = nullptr);
 
     void draw(Node& node);
     void drawChildren(Group& group);
@@ -34,7 +38,9 @@ public:
     // --- For nodes, in their own coordinates ---
 
     void fill(Rect area, Color color);
-    void drawBitmap(Raster& raster, Rect area, const std::string& looks, const Rasteriser& rasterise);
+    /// `picture` names the shipped picture that `rasterise` scales, if that is all it does.
+    void drawBitmap(Raster& raster, Rect area, const std::string& looks, const Rasteriser& rasterise,
+                    const std::string* picture = nullptr);
     void drawFlattened(Raster& raster, Rect area, const std::string& looks, Group& group);
 
     /// True when another frame would look sharper.
@@ -51,12 +57,16 @@ private:
     };
 
     void enter(const Node& node);
+    std::string keyOf(QSize wanted, const std::string& looks) const;
+    /// The size of the bitmap that painting would make, if it would make one.
+    std::optional<QSize> surveyed(const Raster& raster, Rect area, const std::string& looks) const;
     bool needsNewBitmap(Raster& raster, QSize wanted);
     void add(PlacedBitmap bitmap, QRgb fill, QSizeF size);
 
     Pictures& pictures_;
     BitmapCache& cache_;
     Pace pace_;
+    std::vector<PictureWish>* wishes_;
     State state_;
     DisplayList list_;
     int sharpened_ = 0;

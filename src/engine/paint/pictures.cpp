@@ -2,9 +2,14 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSemaphore>
+
+#include <set>
 
 namespace quimbrell {
 namespace {
+
+constexpr int kMostDecoders = 4;
 
 QImage paintable(QImage image) {
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
@@ -18,6 +23,33 @@ QImage read(QImageReader& reader) {
     return paintable(std::move(image));
 }
 
+QImage readFile(const QString& path) {
+    QImageReader reader(path);
+    return read(reader);
+}
+
+bool isJpeg(const QString& path) {
+    return path.endsWith(".jpg");
+}
+
+/// A JPEG decodes much faster at a half, a quarter or an eighth of its size, and is seldom needed twice.
+QImage readJpeg(const QString& path, QSize pixels) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QSize whole = reader.size();
+    int divisor = 1;
+    while (divisor < 8 && whole.width() >= 2 * divisor * pixels.width() &&
+           whole.height() >= 2 * divisor * pixels.height())
+        divisor *= 2;
+    if (divisor > 1)
+        reader.setScaledSize({whole.width() / divisor, whole.height() / divisor});
+    return resampled(read(reader), pixels);
+}
+
+std::tuple<std::string, int, int> wishKey(const std::string& picture, QSize pixels) {
+    return {picture, pixels.width(), pixels.height()};
+}
+
 } // namespace
 
 QImage resampled(const QImage& image, QSize pixels) {
@@ -27,7 +59,9 @@ QImage resampled(const QImage& image, QSize pixels) {
 }
 
 Pictures::Pictures(std::filesystem::path resources, bool highResolution, BitmapCache& cache)
-    : resources_(std::move(resources)), highResolution_(highResolution), cache_(cache) {}
+    : resources_(std::move(resources)), highResolution_(highResolution), cache_(cache) {
+    pool_.setMaxThreadCount(kMostDecoders);
+}
 
 Pictures::File Pictures::find(const std::string& picture) {
     if (picture.starts_with('/')) {
@@ -54,6 +88,26 @@ std::string Pictures::revision(const std::string& picture) {
            ' ' + std::to_string(std::filesystem::file_size(file, failed));
 }
 
+Pictures::File Pictures::findFor(const std::string& picture, QSize pixels) {
+    const File densest = find(picture);
+    if (densest.density == 1)
+        return densest;
+    auto known = singles_.find(picture);
+    if (known == singles_.end()) {
+        Single single;
+        const QString stem = QString::fromStdString(resources_ / picture);
+        for (const char* extension : {".png", ".jpg"})
+            if (const QString path = stem + extension; QFileInfo::exists(path)) {
+                single = {path, QImageReader(path).size()};
+                break;
+            }
+        known = singles_.emplace(picture, single).first;
+    }
+    const Single& single = known->second;
+    const bool enough = single.pixels.width() >= pixels.width() && single.pixels.height() >= pixels.height();
+    return !single.path.isEmpty() && enough ? File{single.path} : densest;
+}
+
 Size Pictures::size(const std::string& picture) {
     const auto key = picture + revision(picture);
     if (const auto known = sizes_.find(key); known != sizes_.end())
@@ -66,30 +120,75 @@ Size Pictures::size(const std::string& picture) {
 }
 
 QImage Pictures::decoded(const std::string& picture) {
-    return cache_.obtain("file " + picture + revision(picture), [&] {
-        QImageReader reader(find(picture).path);
-        return read(reader);
-    });
+    return decodedFile(find(picture).path, revision(picture));
+}
+
+QImage Pictures::decodedFile(const QString& path, const std::string& revision) {
+    return cache_.obtain("file " + path.toStdString() + revision, [&] { return readFile(path); });
 }
 
 QImage Pictures::scaled(const std::string& picture, QSize pixels) {
-    const QString path = find(picture).path;
+    if (const auto ready = prepared_.find(wishKey(picture, pixels)); ready != prepared_.end()) {
+        QImage image = std::move(ready->second);
+        prepared_.erase(ready);
+        return image;
+    }
+    const QString path = findFor(picture, pixels).path;
     if (path.isEmpty())
         return {};
-    if (!path.endsWith(".jpg"))
-        return resampled(decoded(picture), pixels);
+    return isJpeg(path) ? readJpeg(path, pixels) : resampled(decodedFile(path, revision(picture)), pixels);
+}
 
-    // A JPEG decodes much faster at a half, a quarter or an eighth of its size, and is seldom needed twice.
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QSize whole = reader.size();
-    int divisor = 1;
-    while (divisor < 8 && whole.width() >= 2 * divisor * pixels.width() &&
-           whole.height() >= 2 * divisor * pixels.height())
-        divisor *= 2;
-    if (divisor > 1)
-        reader.setScaledSize({whole.width() / divisor, whole.height() / divisor});
-    return resampled(read(reader), pixels);
+void Pictures::prepare(const std::vector<PictureWish>& wishes) {
+    struct Job {
+        std::string picture;
+        QSize pixels;
+        QString path;
+        /// Of a PNG, kept whole as `decodedFile` would keep it.
+        QImage whole;
+        std::string key;
+        bool decodes = false;
+        QImage result;
+    };
+    std::vector<Job> jobs;
+    std::set<std::tuple<std::string, int, int>> seen;
+    for (const auto& [picture, pixels] : wishes) {
+        if (!seen.insert(wishKey(picture, pixels)).second)
+            continue;
+        Job job{.picture = picture, .pixels = pixels, .path = findFor(picture, pixels).path};
+        if (job.path.isEmpty())
+            continue;
+        if (!isJpeg(job.path)) {
+            job.key = "file " + job.path.toStdString() + revision(picture);
+            job.whole = cache_.kept(job.key);
+            job.decodes = job.whole.isNull();
+        }
+        jobs.push_back(std::move(job));
+    }
+    // One picture alone gains nothing from another thread.
+    if (jobs.size() < 2)
+        return;
+
+    QSemaphore finished;
+    for (Job& job : jobs)
+        pool_.start([&job, &finished] {
+            if (isJpeg(job.path)) {
+                job.result = readJpeg(job.path, job.pixels);
+            } else {
+                if (job.decodes)
+                    job.whole = readFile(job.path);
+                job.result = resampled(job.whole, job.pixels);
+            }
+            finished.release();
+        });
+    finished.acquire(static_cast<int>(jobs.size()));
+
+    for (Job& job : jobs) {
+        if (job.decodes && !job.whole.isNull())
+            cache_.obtain(job.key, [&] { return job.whole; });
+        if (!job.result.isNull())
+            prepared_[wishKey(job.picture, job.pixels)] = std::move(job.result);
+    }
 }
 
 QImage Pictures::mask(const std::string& picture) {

@@ -4,13 +4,22 @@
 #include "engine/display/geometry.h"
 #include "engine/paint/bitmap_cache.h"
 
+#include <QThreadPool>
+
 #include <filesystem>
 #include <map>
+#include <tuple>
 
 namespace quimbrell {
 
 /// Smoothly scaled, in a format that is quick to paint. QPainter's own scaling aliases below half size.
 QImage resampled(const QImage& image, QSize pixels);
+
+/// A picture that a frame is about to need at a size in pixels.
+struct PictureWish {
+    std::string picture;
+    QSize pixels;
+};
 
 class Pictures {
 public:
@@ -28,19 +37,38 @@ public:
     /// The picture's brightness as opacity.
     QImage mask(const std::string& picture);
 
+    /// Decodes and scales the wished pictures side by side, for `scaled` to hand out during this frame.
+    void prepare(const std::vector<PictureWish>& wishes);
+    /// Forgets what was prepared and not asked for.
+    void dropPrepared() { prepared_.clear(); }
+
 private:
     struct File {
         QString path;
         int density = 1;
     };
 
+    /// A single-density file where there is one, since a double one decodes four times slower.
+    struct Single {
+        QString path;
+        QSize pixels;
+    };
+
     File find(const std::string& picture);
+    /// The file of least density that need not be enlarged to `pixels`, else the densest one.
+    File findFor(const std::string& picture, QSize pixels);
+    /// `revision` tells apart the versions of a file that is given by its path and may be rewritten.
+    QImage decodedFile(const QString& path, const std::string& revision);
 
     std::filesystem::path resources_;
     bool highResolution_;
     BitmapCache& cache_;
     std::map<std::string, File> shipped_;
+    std::map<std::string, Single> singles_;
     std::map<std::string, Size> sizes_;
+    std::map<std::tuple<std::string, int, int>, QImage> prepared_;
+    /// Not the global pool, which QPainter itself waits for.
+    QThreadPool pool_;
 };
 
 } // namespace quimbrell
