@@ -18,10 +18,11 @@ void addBannerPictures(Pictures& p) {
           [](Easel& c) { engrave(c, symbol(Symbol::Cross, c.centre(), 27), kCrimson); });
     p.add("modules/banners/images/block", {650, 128}, "row of one offer; dark text",
           [](Easel& c) { panel(c, c.rect()); });
+    // The padlock sits on the offer's own picture, so that the title and text stay readable.
     p.add("modules/banners/images/block-locked", {650, 128}, "veil with a padlock over a locked row",
           [](Easel& c) {
               c.fill(box(c.rect().adjusted(2.5, 1.5, -3, -5), 9), kSoot, 0.55);
-              mount(c, c.silhouette("padlock", c.centre(), 70));
+              mount(c, c.silhouette("padlock", {72, c.centre().y()}, 70));
           });
     p.add("modules/banners/images/install", {44, 44}, "install badge",
           [](Easel& c) { roundButton(c, symbol(Symbol::Download, {}, 100), kForest); });
