@@ -187,13 +187,26 @@ private:
             view.setRotation(game.random.between(-kPileTurn, kPileTurn));
             if (!copy.kept)
                 view.setAlpha(kDiscardedAlpha);
+            view.setVisible(false);
             copies_.push_back(&view);
         }
+        // The packet hides the pile until it slides away, so the copies may join it one a frame: drawing
+        // thirty new copies at once would stall the frame in which the strip comes off.
+        game.scheduler.eachFrame(dealing_, [this] { deal(dealt_ + 1); });
         topGroup_.transition(kFade, {.alpha = 0});
         after(kSlideDelay, [this] { slideAway(); });
     }
 
+    /// Lets the first `count` copies show.
+    void deal(std::size_t count) {
+        for (; dealt_ < std::min(count, copies_.size()); ++dealt_)
+            copies_[dealt_]->setVisible(true);
+        if (dealt_ == copies_.size())
+            dealing_.end();
+    }
+
     void slideAway() {
+        deal(copies_.size());
         const double bottom = area().bottom();
         const std::array<double, 4> lowerEdges = {bottom + 200, bottom + 200, bottom + 219, bottom + 255};
         for (std::size_t part = 0; part < packetParts_.size(); ++part) {
@@ -275,6 +288,8 @@ private:
     Shape* strip_ = nullptr;
     Image* hint_ = nullptr;
     std::vector<StampView*> copies_;
+    std::size_t dealt_ = 0;
+    Lifetime dealing_;
 
     bool hintDismissed_ = false;
     bool soundStarted_ = false;

@@ -55,7 +55,9 @@ void animationFigures(Figures& figures, PixelSize size, double budget) {
     player.open("shop");
     player.tapKey("big");
     player.tapKey("yes");
-    world.wait(1s);
+    // The sealed packet is on the screen for a while before the finger reaches it: its first frame belongs to
+    // opening it, and not to the tear.
+    frames(world, player, 1s);
     const double tearing = tear(world, player);
     figures.push_back({"a frame of the megapack's tear at " + at, tearing, "ms", budget});
     figures.push_back({"a frame of the megapack's reveal at " + at, frames(world, player, 4s), "ms", budget});

@@ -3,11 +3,15 @@
 #include <QPainter>
 #include <QSemaphore>
 
+#include <numeric>
+
 namespace quimbrell {
 namespace {
 
 constexpr int kMostBands = 4;
 constexpr int kPixelsPerBand = 120'000;
+/// Beyond this many changes, sorting out which overlap costs more than it may save.
+constexpr std::size_t kMostParts = 64;
 
 void paintShape(QPainter& painter, QPoint origin, const PlacedBitmap& bitmap, QRgb fill) {
     painter.setTransform(bitmap.transform * QTransform::fromTranslate(-origin.x(), -origin.y()));
@@ -55,19 +59,40 @@ void paintBand(QImage band, QPoint origin, QRect area, std::span<const DrawOp> l
     paintList(band, origin, area, list);
 }
 
-QRect difference(std::span<const DrawOp> before, std::span<const DrawOp> after) {
+/// Joins the parts that overlap, so that no pixel is painted twice, and keeps those apart that lie apart: a
+/// fading strip at the top and a fading edge at the bottom need not repaint all that lies between them.
+std::vector<QRect> joined(std::vector<QRect> parts) {
+    if (parts.size() > kMostParts)
+        return {std::accumulate(parts.begin(), parts.end(), QRect(), std::bit_or<>())};
+    for (std::size_t i = 0; i < parts.size();) {
+        const auto overlapping = std::find_if(parts.begin() + i + 1, parts.end(),
+                                              [&](QRect part) { return part.intersects(parts[i]); });
+        if (overlapping == parts.end()) {
+            ++i;
+            continue;
+        }
+        // The grown part may now overlap one that came before it.
+        parts[i] |= *overlapping;
+        parts.erase(overlapping);
+        i = 0;
+    }
+    return parts;
+}
+
+std::vector<QRect> difference(std::span<const DrawOp> before, std::span<const DrawOp> after) {
     while (!before.empty() && !after.empty() && before.back() == after.back()) {
         before = before.first(before.size() - 1);
         after = after.first(after.size() - 1);
     }
-    QRect changed;
+    std::vector<QRect> changed;
     for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
         if (i < before.size() && i < after.size() && before[i] == after[i])
             continue;
-        changed |=
-            (i < before.size() ? before[i].bounds : QRect()) | (i < after.size() ? after[i].bounds : QRect());
+        for (const std::span<const DrawOp> list : {before, after})
+            if (i < list.size() && !list[i].bounds.isEmpty())
+                changed.push_back(list[i].bounds);
     }
-    return changed;
+    return joined(std::move(changed));
 }
 
 } // namespace
@@ -88,11 +113,17 @@ void paintList(QImage& target, QPoint origin, QRect area, std::span<const DrawOp
 }
 
 QRect Compositor::update(QImage& frame, DisplayList list) {
-    const QRect changed = frame.size() == paintedSize_ ? difference(painted_, list) : frame.rect();
+    const std::vector<QRect> parts =
+        frame.size() == paintedSize_ ? difference(painted_, list) : std::vector{frame.rect()};
     painted_ = std::move(list);
     paintedSize_ = frame.size();
-    if (!changed.isEmpty())
-        paint(frame, changed, painted_);
+    QRect changed;
+    for (const QRect part : parts) {
+        if (part.isEmpty())
+            continue;
+        paint(frame, part, painted_);
+        changed |= part;
+    }
     return changed;
 }
 
