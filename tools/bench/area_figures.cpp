@@ -61,6 +61,8 @@ void animationFigures(Figures& figures, PixelSize size, double budget) {
     const double tearing = tear(world, player);
     figures.push_back({"a frame of the megapack's tear at " + at, tearing, "ms", budget});
     figures.push_back({"a frame of the megapack's reveal at " + at, frames(world, player, 4s), "ms", budget});
+    // The overlay lies above every screen until it is closed.
+    player.tapKey("continue");
 
     player.open("choose_game");
     player.open("wheel");
