@@ -43,6 +43,9 @@ constexpr Millis kSlideDelay = 1000ms;
 constexpr Millis kSlide = 1000ms;
 constexpr Millis kSettle = 1500ms;
 constexpr Millis kFadeDelay = 1ms;
+/// Leaves the copies' pictures time to decode before they join the pile, and them time to join it before
+/// the packet slides away.
+constexpr Millis kDealDelay = 300ms;
 
 constexpr double kPileScale = 0.42;
 constexpr double kPileOffsetX = 10;
@@ -188,11 +191,13 @@ private:
             if (!copy.kept)
                 view.setAlpha(kDiscardedAlpha);
             view.setVisible(false);
+            view.setAwaited();
             copies_.push_back(&view);
         }
-        // The packet hides the pile until it slides away, so the copies may join it one a frame: drawing
-        // thirty new copies at once would stall the frame in which the strip comes off.
-        game.scheduler.eachFrame(dealing_, [this] { deal(dealt_ + 1); });
+        // The packet hides the pile until it slides away, so the copies may join it one a frame once their
+        // pictures are decoded: drawing thirty new copies at once would stall the frame in which the strip
+        // comes off.
+        after(kDealDelay, [this] { game.scheduler.eachFrame(dealing_, [this] { deal(dealt_ + 1); }); });
         topGroup_.transition(kFade, {.alpha = 0});
         after(kSlideDelay, [this] { slideAway(); });
     }

@@ -89,12 +89,19 @@ public:
     bool visible() const { return visible_; }
     /// False when hidden or wholly transparent; such a node takes no touches either.
     bool shown() const { return visible_ && alpha_ > 0; }
+    /// Hidden, and soon to show: its pictures are decoded ahead, off the frames.
+    bool awaited() const { return awaited_ && !shown(); }
     const Effects& effects() const { return effects_; }
     const std::optional<Mask>& mask() const { return mask_; }
     const std::optional<Rect>& clip() const { return clip_; }
 
     Node& setAlpha(double alpha) { return change(alpha_, alpha); }
     Node& setVisible(bool visible) { return change(visible_, visible); }
+    /// Lets the pictures of a hidden node be decoded while it waits to show.
+    Node& setAwaited(bool awaited = true) {
+        awaited_ = awaited;
+        return *this;
+    }
     Node& setMultiply(bool on = true) { return change(effects_.multiply, on); }
     Node& setDesaturated(bool on = true) { return change(effects_.desaturated, on); }
     Node& setTint(Color tint) { return change(effects_.tint, tint); }
@@ -162,6 +169,7 @@ private:
     double rotation_ = 0;
     double alpha_ = 1;
     bool visible_ = true;
+    bool awaited_ = false;
     bool touchable_ = true;
     Effects effects_;
     std::optional<Mask> mask_;

@@ -126,6 +126,7 @@ QImage Stage::shot() {
 
 void Stage::dropCaches() {
     cache_->clear();
+    pictures_->dropAhead();
     newLooks_ = true;
     invalidate();
 }
@@ -143,8 +144,10 @@ void Stage::discard(std::unique_ptr<Node> node) {
         scheduler_.after(root_->owner(), 0ms, [this] {
             discarded_.clear();
             // Not for each row of a scrolling list: pages given back are faulted in again.
-            if (std::exchange(screenDiscarded_, false))
+            if (std::exchange(screenDiscarded_, false)) {
+                pictures_->dropAhead();
                 returnFreedMemory();
+            }
         });
     discarded_.push_back(std::move(node));
 }

@@ -55,9 +55,11 @@ Canvas::Canvas(Pictures& pictures, BitmapCache& cache, QRect screen, const QTran
     : pictures_(pictures), cache_(cache), pace_(pace), wishes_(wishes), state_{toScreen, screen} {}
 
 void Canvas::draw(Node& node) {
-    if (!node.shown())
+    const bool ahead = wishes_ && node.awaited();
+    if (!node.shown() && !ahead)
         return;
     const State outer = state_;
+    state_.ahead |= ahead;
     enter(node);
     if (!state_.clip.isEmpty())
         node.draw(*this);
@@ -128,7 +130,7 @@ void Canvas::drawBitmap(Raster& raster, Rect area, const std::string& looks, con
                         const std::string* picture) {
     if (wishes_) {
         if (const auto wanted = picture ? surveyed(raster, area, looks) : std::nullopt)
-            wishes_->push_back({*picture, *wanted});
+            wishes_->push_back({*picture, *wanted, state_.ahead});
         return;
     }
     if (area.empty() || !state_.transform.mapRect(toQt(area)).intersects(state_.clip)) {
@@ -174,6 +176,7 @@ void Canvas::drawFlattened(Raster& raster, Rect area, const std::string& looks, 
     if (wishes_) {
         if (const auto wanted = surveyed(raster, area, looks)) {
             Canvas inner(pictures_, cache_, QRect({}, *wanted), toBitmap(*wanted), Pace::Exact, wishes_);
+            inner.state_.ahead = state_.ahead;
             inner.drawChildren(group);
         }
         return;

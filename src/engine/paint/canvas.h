@@ -54,6 +54,8 @@ private:
         double opacity = 1;
         Node::Effects effects;
         PlacedBitmap mask;
+        /// Within a hidden node whose pictures are wished ahead of its showing.
+        bool ahead = false;
     };
 
     void enter(const Node& node);

@@ -133,61 +133,97 @@ QImage Pictures::scaled(const std::string& picture, QSize pixels) {
         prepared_.erase(ready);
         return image;
     }
+    if (std::optional<QImage> ready = claimAhead(wishKey(picture, pixels)); ready && !ready->isNull())
+        return std::move(*ready);
     const QString path = findFor(picture, pixels).path;
     if (path.isEmpty())
         return {};
     return isJpeg(path) ? readJpeg(path, pixels) : resampled(decodedFile(path, revision(picture)), pixels);
 }
 
-void Pictures::prepare(const std::vector<PictureWish>& wishes) {
-    struct Job {
-        std::string picture;
-        QSize pixels;
-        QString path;
-        /// Of a PNG, kept whole as `decodedFile` would keep it.
-        QImage whole;
-        std::string key;
-        bool decodes = false;
-        QImage result;
-    };
-    std::vector<Job> jobs;
-    std::set<std::tuple<std::string, int, int>> seen;
-    for (const auto& [picture, pixels] : wishes) {
-        if (!seen.insert(wishKey(picture, pixels)).second)
-            continue;
-        Job job{.picture = picture, .pixels = pixels, .path = findFor(picture, pixels).path};
-        if (job.path.isEmpty())
-            continue;
-        if (!isJpeg(job.path)) {
-            job.key = "file " + job.path.toStdString() + revision(picture);
-            job.whole = cache_.kept(job.key);
-            job.decodes = job.whole.isNull();
+struct Pictures::Job {
+    std::string picture;
+    QSize pixels;
+    QString path;
+    /// Of a PNG, kept whole as `decodedFile` would keep it.
+    QImage whole;
+    std::string key;
+    bool decodes = false;
+    QImage result;
+    QSemaphore done;
+
+    void run() {
+        if (isJpeg(path)) {
+            result = readJpeg(path, pixels);
+        } else {
+            if (decodes)
+                whole = readFile(path);
+            result = resampled(whole, pixels);
         }
-        jobs.push_back(std::move(job));
+        done.release();
+    }
+};
+
+Pictures::~Pictures() {
+    pool_.waitForDone();
+}
+
+std::optional<QImage> Pictures::claimAhead(const Key& key) {
+    const auto pending = ahead_.find(key);
+    if (pending == ahead_.end())
+        return std::nullopt;
+    const std::shared_ptr<Job> job = std::move(pending->second);
+    ahead_.erase(pending);
+    job->done.acquire();
+    if (job->decodes && !job->whole.isNull())
+        cache_.obtain(job->key, [&] { return job->whole; });
+    return std::move(job->result);
+}
+
+void Pictures::dropAhead() {
+    // A job still decoding holds its own share, and ends unseen.
+    ahead_.clear();
+}
+
+void Pictures::prepare(const std::vector<PictureWish>& wishes) {
+    std::vector<std::shared_ptr<Job>> jobs;
+    std::set<Key> seen;
+    for (const auto& [picture, pixels, ahead] : wishes) {
+        const Key key = wishKey(picture, pixels);
+        if (ahead_.contains(key) || !seen.insert(key).second)
+            continue;
+        auto job = std::make_shared<Job>();
+        job->picture = picture;
+        job->pixels = pixels;
+        job->path = findFor(picture, pixels).path;
+        if (job->path.isEmpty())
+            continue;
+        if (!isJpeg(job->path)) {
+            job->key = "file " + job->path.toStdString() + revision(picture);
+            job->whole = cache_.kept(job->key);
+            job->decodes = job->whole.isNull();
+        }
+        if (ahead) {
+            pool_.start([job] { job->run(); });
+            ahead_[key] = std::move(job);
+        } else {
+            jobs.push_back(std::move(job));
+        }
     }
     // One picture alone gains nothing from another thread.
     if (jobs.size() < 2)
         return;
 
-    QSemaphore finished;
-    for (Job& job : jobs)
-        pool_.start([&job, &finished] {
-            if (isJpeg(job.path)) {
-                job.result = readJpeg(job.path, job.pixels);
-            } else {
-                if (job.decodes)
-                    job.whole = readFile(job.path);
-                job.result = resampled(job.whole, job.pixels);
-            }
-            finished.release();
-        });
-    finished.acquire(static_cast<int>(jobs.size()));
-
-    for (Job& job : jobs) {
-        if (job.decodes && !job.whole.isNull())
-            cache_.obtain(job.key, [&] { return job.whole; });
-        if (!job.result.isNull())
-            prepared_[wishKey(job.picture, job.pixels)] = std::move(job.result);
+    // Ahead of whatever was wished ahead.
+    constexpr int kNow = 1;
+    for (const std::shared_ptr<Job>& job : jobs)
+        pool_.start([job = job.get()] { job->run(); }, kNow);
+    for (const std::shared_ptr<Job>& job : jobs) {
+        job->done.acquire();
+        if (job->decodes && !job->whole.isNull())
+            cache_.obtain(job->key, [&] { return job->whole; });
+        if (!job->result.isNull())
+            prepared_[wishKey(job->picture, job->pixels)] = std::move(job->result);
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <tuple>
 
 namespace quimbrell {
@@ -19,11 +21,14 @@ QImage resampled(const QImage& image, QSize pixels);
 struct PictureWish {
     std::string picture;
     QSize pixels;
+    /// For a node that is yet to show: decoded off the frame, which does not wait for it.
+    bool ahead = false;
 };
 
 class Pictures {
 public:
     Pictures(std::filesystem::path resources, bool highResolution, BitmapCache& cache);
+    ~Pictures();
 
     bool exists(const std::string& picture) { return !find(picture).path.isEmpty(); }
     /// Tells one state of a file given by its full path from another, so that a file written anew is read
@@ -38,9 +43,12 @@ public:
     QImage mask(const std::string& picture);
 
     /// Decodes and scales the wished pictures side by side, for `scaled` to hand out during this frame.
+    /// Those wished ahead are left to decode on their own, for `scaled` to hand out when they show.
     void prepare(const std::vector<PictureWish>& wishes);
-    /// Forgets what was prepared and not asked for.
+    /// Forgets what was prepared for this frame and not asked for.
     void dropPrepared() { prepared_.clear(); }
+    /// Forgets too what was wished ahead.
+    void dropAhead();
 
 private:
     struct File {
@@ -54,7 +62,12 @@ private:
         QSize pixels;
     };
 
+    struct Job;
+    using Key = std::tuple<std::string, int, int>;
+
     File find(const std::string& picture);
+    /// Waits for a picture wished ahead, if it was.
+    std::optional<QImage> claimAhead(const Key& key);
     /// The file of least density that need not be enlarged to `pixels`, else the densest one.
     File findFor(const std::string& picture, QSize pixels);
     /// `revision` tells apart the versions of a file that is given by its path and may be rewritten.
@@ -66,7 +79,8 @@ private:
     std::map<std::string, File> shipped_;
     std::map<std::string, Single> singles_;
     std::map<std::string, Size> sizes_;
-    std::map<std::tuple<std::string, int, int>, QImage> prepared_;
+    std::map<Key, QImage> prepared_;
+    std::map<Key, std::shared_ptr<Job>> ahead_;
     /// Not the global pool, which QPainter itself waits for.
     QThreadPool pool_;
 };

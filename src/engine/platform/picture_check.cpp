@@ -1,6 +1,7 @@
 #include "engine/platform/picture_check.h"
 
-#include <QImage>
+#include <QBuffer>
+#include <QImageReader>
 
 namespace quimbrell {
 
@@ -10,7 +11,14 @@ bool decodesAsPicture(std::string_view bytes) {
     if (jpeg &&
         bytes.substr(bytes.size() - std::min<std::size_t>(bytes.size(), 64)).find("\xFF\xD9") == bytes.npos)
         return false;
-    return !QImage::fromData(QByteArrayView(bytes.data(), std::ssize(bytes)), jpeg ? "JPEG" : "PNG").isNull();
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, jpeg ? "JPEG" : "PNG");
+    // An eighth of a JPEG still reads the whole of its data, many times faster than all of it.
+    constexpr int kJpegScale = 8;
+    if (const QSize whole = reader.size(); jpeg && whole.isValid())
+        reader.setScaledSize(QSize(1, 1).expandedTo(whole / kJpegScale));
+    return !reader.read().isNull();
 }
 
 } // namespace quimbrell
