@@ -22,7 +22,7 @@ Game::Game(const Platform& platform, GameSetup setup, Notices& notices) try
       events(db_storage, actions, device, translation_main, scheduler.clock()),
       achievements(db_storage, actions, state, settings, device, config),
       version(scheduler, state, settings, wallet, collection, achievements),
-      gateway(platform.http, scheduler, actions, state, config), downloads(gateway) {
+      gateway(platform.http, scheduler, actions, state, config), downloads(gateway, scheduler) {
     db_storage.transaction([&] { startStorage(setup.embeddedServer); });
 } catch (const DatabaseError& error) {
     throw StartupError(concat("The saved game ", (setup.dataFolder / "documents" / "data.db").string(),

@@ -51,6 +51,8 @@ void animationFigures(Figures& figures, PixelSize size, double budget) {
     World world;
     Player& player = world.join({.screen = size});
     player.giveCoins(100'000);
+    // The large pictures that the reveal fetches are checked and saved while the frames go on.
+    world.awaitWorkers = false;
 
     player.open("shop");
     player.tapKey("big");

@@ -45,6 +45,8 @@ void SimulatedNetwork::release() {
     });
     for (auto& resume : std::exchange(held_, {}))
         std::exchange(resume, {})();
+    // What workers check and save for those replies is part of handling them.
+    scheduler_.awaitArrivals();
 }
 
 void SimulatedNetwork::hangUp() {

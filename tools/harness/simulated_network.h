@@ -51,7 +51,8 @@ public:
     /// The form of the last request with this action. Throws when there was none.
     Form lastForm(std::string_view action) const;
 
-    /// Lets everything that is held go on, in order. Later requests are delivered as usual.
+    /// Lets everything that is held go on, in order, and waits for what workers do with it. Later requests
+    /// are delivered as usual.
     void release();
     /// Deals with the requests sent so far. False when there were none.
     bool flush();

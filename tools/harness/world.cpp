@@ -58,6 +58,9 @@ void World::settle() {
         for (const auto& player : players_) {
             player->scheduler.runDue();
             busy |= player->network.flush();
+            // What a worker checks and saves counts as handled with the reply that brought it.
+            if (awaitWorkers)
+                busy |= player->scheduler.awaitArrivals();
         }
     }
 }

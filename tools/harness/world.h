@@ -34,7 +34,7 @@ public:
     void wait(Millis duration);
     /// Moves the calendar at once, without running any timer.
     void jump(std::chrono::seconds by) { clock.jump(by); }
-    /// Answers all requests and runs what is due now.
+    /// Answers all requests and runs what is due now, with what workers check and save for those replies.
     void settle();
 
     /// It starts with the first launch, as the embedded server of that game.
@@ -48,6 +48,9 @@ public:
     VirtualClock clock;
     /// Answers requests to other hosts. Without it they go over real HTTP.
     SimulatedNetwork::Carrier outside;
+    /// When false, settle does not wait for workers, and runs only what they have handed back by then, as a
+    /// real loop would: for timing frames.
+    bool awaitWorkers = true;
 
 private:
     friend class Player;

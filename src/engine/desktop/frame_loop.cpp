@@ -13,10 +13,16 @@ FrameLoop::FrameLoop(Stage& stage, std::function<void()> present)
     alarm_.setTimerType(Qt::PreciseTimer);
     alarm_.callOnTimeout([this] { wake(); });
     scheduler_.onActivity([this] { plan(); });
+    // From a worker's thread: the wake-up is queued to the loop's own.
+    scheduler_.onArrival([this] {
+        QMetaObject::invokeMethod(
+            &alarm_, [this] { wake(); }, Qt::QueuedConnection);
+    });
     plan();
 }
 
 FrameLoop::~FrameLoop() {
+    scheduler_.onArrival({});
     scheduler_.onActivity({});
 }
 
@@ -41,7 +47,7 @@ bool FrameLoop::wantsFrame() const {
 
 void FrameLoop::wake() {
     const Millis now = scheduler_.clock().elapsed();
-    if (scheduler_.animating() || scheduler_.nextDue().value_or(Millis::max()) <= now)
+    if (scheduler_.animating() || scheduler_.arrived() || scheduler_.nextDue().value_or(Millis::max()) <= now)
         scheduler_.runDue();
     if (wantsFrame() && now >= nextFrame_) {
         // Waking a little late does not shift the beat; after a pause it starts anew.

@@ -56,8 +56,59 @@ void Scheduler::defer(Task task) {
         perform(task);
 }
 
+void Scheduler::expect() {
+    const std::lock_guard lock(handing_);
+    ++expected_;
+}
+
+void Scheduler::arrive(Owner owner, Task task) {
+    const std::lock_guard lock(handing_);
+    arrivals_.push_back({std::move(owner), std::move(task)});
+    handed_.notify_all();
+    if (arrivalListener_)
+        arrivalListener_();
+}
+
+void Scheduler::onArrival(Task listener) {
+    const std::lock_guard lock(handing_);
+    arrivalListener_ = std::move(listener);
+}
+
+bool Scheduler::arrived() {
+    const std::lock_guard lock(handing_);
+    return !arrivals_.empty();
+}
+
+bool Scheduler::awaitArrivals() {
+    {
+        std::unique_lock lock(handing_);
+        if (expected_ == 0)
+            return false;
+        handed_.wait(lock, [&] { return std::ssize(arrivals_) >= expected_; });
+    }
+    runArrived();
+    return true;
+}
+
+void Scheduler::runArrived() {
+    for (;;) {
+        Arrival arrival;
+        {
+            const std::lock_guard lock(handing_);
+            if (arrivals_.empty())
+                return;
+            arrival = std::move(arrivals_.front());
+            arrivals_.pop_front();
+            --expected_;
+        }
+        if (arrival.owner.alive() && arrival.task)
+            perform(arrival.task);
+    }
+}
+
 void Scheduler::runDue() {
     const Millis now = clock_.elapsed();
+    runArrived();
     stepAnimations();
     while (!timers_.empty() && timers_.begin()->first <= now) {
         const auto entry = timers_.extract(timers_.begin());

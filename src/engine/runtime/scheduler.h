@@ -5,9 +5,11 @@
 #include "engine/runtime/easing.h"
 #include "engine/runtime/lifetime.h"
 
+#include <condition_variable>
 #include <deque>
 #include <list>
 #include <map>
+#include <mutex>
 #include <optional>
 
 namespace quimbrell {
@@ -43,8 +45,21 @@ public:
     /// Tells a window that there may be something new to paint or to wait for.
     void onActivity(Task listener) { activity_ = std::move(listener); }
 
-    /// Brings animations up to the clock's time and runs the timers that are due.
+    /// Tells that work on another thread is to hand back one result through `arrive`.
+    void expect();
+    /// From any thread: the expected result, which runs as an action of its own at the next runDue unless its
+    /// owner has gone by then.
+    void arrive(Owner owner, Task task);
+    /// Waits for every expected result and runs them; says whether there were any.
+    bool awaitArrivals();
+    /// Called on the thread that hands a result back, to wake the loop. It must be safe there.
+    void onArrival(Task listener);
+
+    /// Brings animations up to the clock's time, runs what arrived from other threads and the timers that are
+    /// due.
     void runDue();
+    /// True while a result from another thread waits for runDue.
+    bool arrived();
     /// The clock's elapsed time at which the next timer is due.
     std::optional<Millis> nextDue();
     /// True while runDue should be called for every frame.
@@ -64,8 +79,14 @@ private:
         std::function<void(double)> step;
     };
 
+    struct Arrival {
+        Owner owner;
+        Task task;
+    };
+
     void schedule(Millis due, Timer timer);
     void stepAnimations();
+    void runArrived();
 
     const Clock& clock_;
     std::multimap<Millis, Timer> timers_;
@@ -74,6 +95,14 @@ private:
     Wrapper wrapper_;
     Task activity_;
     bool acting_ = false;
+
+    /// Shared with the threads that hand results back.
+    std::mutex handing_;
+    std::condition_variable handed_;
+    std::deque<Arrival> arrivals_;
+    Task arrivalListener_;
+    /// Results expected and not yet run.
+    int expected_ = 0;
 };
 
 } // namespace quimbrell
