@@ -6,7 +6,7 @@
 namespace quimbrell {
 namespace {
 
-/// Checking a large JPEG takes a few milliseconds; several side by side keep up with a packet's worth.
+/// Checking a large JPEG takes a few milliseconds; two side by side keep up with a packet's worth.
 constexpr int kMostSavers = 2;
 
 } // namespace
@@ -15,8 +15,8 @@ Downloads::Downloads(Gateway& gateway, Scheduler& scheduler)
     : gateway_(gateway), scheduler_(scheduler), savers_(kMostSavers) {}
 
 Downloads::~Downloads() {
-    // What is still being saved hands its result to an owner that has gone; the savers are waited for as
-    // they end, before the rest.
+    // What is still being saved hands its result to an owner that has gone. The savers, the last member, end
+    // first, and wait for it.
     lifetime_.end();
 }
 
