@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace quimbrell {
 namespace {
 
@@ -80,7 +82,12 @@ bool Json::isString() const {
 }
 
 Json Json::operator[](std::string_view key) const {
-    return isObject() ? Json((*value_)[toQt(key)]) : Json();
+    if (!isObject())
+        return {};
+    // Keys are nearly always plain ASCII, which Latin-1 spells alike, so most lookups need no conversion.
+    if (std::ranges::all_of(key, [](unsigned char c) { return c < 0x80; }))
+        return Json((*value_)[QLatin1StringView(key.data(), std::ssize(key))]);
+    return Json((*value_)[toQt(key)]);
 }
 
 std::vector<Json> Json::items() const {

@@ -62,8 +62,24 @@ Language Call::language() const {
     return line("lang", kLongestCode) == "ru" ? Language::Russian : Language::English;
 }
 
+ParsedFields parseJsonFields(const Form& fields) {
+    ParsedFields parsed;
+    for (const auto& [name, text] : fields.fields()) {
+        const std::string_view start = trimmed(text);
+        if (parsed.contains(name) || (!start.starts_with('{') && !start.starts_with('[')))
+            continue;
+        // A name given twice means its first value, as everywhere.
+        if (Json value = Json::parse(*fields.find(name)); !value.isNull())
+            parsed.emplace(name, std::move(value));
+    }
+    return parsed;
+}
+
 Json Call::json(std::string_view name) const {
     tell({name, FieldRead::Kind::Json});
+    if (parsed_)
+        if (const auto found = parsed_->find(name); found != parsed_->end())
+            return found->second;
     Json value = Json::parse(field(name));
     if (value.isNull())
         throw malformed(name);

@@ -7,15 +7,25 @@
 #include "server/shared/accounts.h"
 #include "server/world.h"
 
+#include <map>
+
 namespace quimbrell::server {
 
 /// The largest number that JSON carries exactly. A thousand of them can be added without overflow.
 constexpr std::int64_t kLargestNumber = std::int64_t{1} << 53;
 
+/// The fields that hold an object or an array, read before the request waits for its turn at the world.
+using ParsedFields = std::map<std::string, Json, std::less<>>;
+
+/// Parses each field that looks like an object or an array, so that handlers need not do it in their turn.
+ParsedFields parseJsonFields(const Form& fields);
+
 class Call : public World {
 public:
     /// `fields` are those of the body, then those of the query.
     Call(const World& world, const Form& fields) : World(world), fields_(fields) {}
+    Call(const World& world, const Form& fields, const ParsedFields& parsed)
+        : World(world), fields_(fields), parsed_(&parsed) {}
 
     bool has(std::string_view name) const;
 
@@ -53,6 +63,7 @@ private:
     void tell(const FieldRead& read) const;
 
     const Form& fields_;
+    const ParsedFields* parsed_ = nullptr;
 };
 
 /// The 400 refusal for a field that a handler itself finds unsuitable.

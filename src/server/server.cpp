@@ -87,10 +87,12 @@ struct Server::State {
     Response run(const Handler& handler, const Form& fields) {
         Reply reply{Response{}};
         std::optional<SlowPlace> place;
+        // Reading a large upload takes as long as storing it, and needs nothing of the world.
+        const ParsedFields parsed = parseJsonFields(fields);
         std::unique_lock turn(mutex);
         db.transaction([&] {
             Call call({db, catalogue, options.config, signer, random, options, router.hooks(), options.now()},
-                      fields);
+                      fields, parsed);
             for (const SettleStep& settle : router.hooks().settle)
                 settle(call);
             reply = handler(call);

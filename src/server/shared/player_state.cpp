@@ -82,17 +82,42 @@ std::optional<PlayerState> readState(const Json& payload, RowReader readRow) {
     return state;
 }
 
-Json toDownload(const PlayerState& state) {
-    std::vector<Json> rows;
-    std::ranges::transform(state.stamps, std::back_inserter(rows), toInsertText);
+/// With no rows, the download has an empty list where they go.
+Json toDownload(const PlayerState& state, const std::vector<Json>& rows) {
     Json::Members members = state.kept;
     members.insert(members.end(), {{"request", "getAllUserData"},
                                    {"version", state.version},
                                    {"balance", state.balance},
                                    {"lang", state.lang},
-                                   {"stampcount", rows.size()},
+                                   {"stampcount", state.stamps.size()},
                                    {"stamps", Json::array(rows)}});
     return Json::object(members);
+}
+
+/// Whether the JSON text of the string is the string between quotes.
+bool needsNoEscape(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+}
+
+/// The text of the download. The rows are most of it, and they are written here straight into the text that
+/// the whole object would have, rather than each through a JSON value of its own.
+std::string downloadText(const PlayerState& state) {
+    std::string rows = "[";
+    for (const CopyRow& row : state.stamps) {
+        std::string insert = toInsertText(row);
+        if (!needsNoEscape(insert)) {
+            std::vector<Json> texts;
+            std::ranges::transform(state.stamps, std::back_inserter(texts), toInsertText);
+            return toDownload(state, texts).dump();
+        }
+        rows += concat(rows.size() > 1 ? "," : "", "\"", insert, "\"");
+    }
+    rows += "]";
+    std::string text = toDownload(state, {}).dump();
+    // The key is written at the top level only: inside a text its quotes would be escaped.
+    constexpr std::string_view kEmptyRows = "\"stamps\":[]";
+    const std::size_t at = text.find(kEmptyRows);
+    return text.replace(at + kEmptyRows.size() - 2, 2, rows);
 }
 
 } // namespace
@@ -143,7 +168,7 @@ std::optional<PlayerState> loadState(const World& world, AccountId account) {
 }
 
 void storeState(World& world, AccountId account, const PlayerState& state) {
-    world.db.run("INSERT OR REPLACE INTO player_states VALUES (?, ?)", account, toDownload(state).dump());
+    world.db.run("INSERT OR REPLACE INTO player_states VALUES (?, ?)", account, downloadText(state));
     world.db.run("UPDATE accounts SET version = ?, lang = ? WHERE id = ?", state.version, state.lang,
                  account);
     for (const FiguresStep& keep : world.hooks.keepFigures)
