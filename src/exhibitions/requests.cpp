@@ -136,14 +136,22 @@ void getExhibitionResult(Game& game, std::int64_t exhibition, Guarded<std::optio
         [&game, show](const Reply& reply) { show(readResult(reply, game.translation_main)); });
 }
 
-void getPrize(Game& game, std::int64_t exhibition, Guarded<Prize> shown) {
+namespace {
+
+/// A request to collect from a closed exhibition, signed with the action's tag and the closing tag.
+Form collectingForm(const Game& game, std::string_view action, std::int64_t exhibition) {
     const Hashes& hashes = game.hashes;
-    game.gateway.post(endpoint::kProduct,
-                      Form("getPrize")
-                          .add("userid", game.state.userid)
-                          .add("exhibition_id", exhibition)
-                          .add("hash", hashes.enhash(hashes.tag("tag.getPrize"), exhibition,
-                                                     hashes.tag("tag.exhibitionClose"))),
+    return Form(action)
+        .add("userid", game.state.userid)
+        .add("exhibition_id", exhibition)
+        .add("hash", hashes.enhash(hashes.tag(concat("tag.", action)), exhibition,
+                                   hashes.tag("tag.exhibitionClose")));
+}
+
+} // namespace
+
+void getPrize(Game& game, std::int64_t exhibition, Guarded<Prize> shown) {
+    game.gateway.post(endpoint::kProduct, collectingForm(game, "getPrize", exhibition),
                       [&game, shown](const Reply& reply) {
                           const auto prize = readPrize(reply, game.hashes);
                           if (!prize)
@@ -156,13 +164,7 @@ void getPrize(Game& game, std::int64_t exhibition, Guarded<Prize> shown) {
 }
 
 void getStampsBack(Game& game, std::int64_t exhibition, Guarded<std::size_t> shown) {
-    const Hashes& hashes = game.hashes;
-    game.gateway.post(endpoint::kProduct,
-                      Form("getStampsBack")
-                          .add("userid", game.state.userid)
-                          .add("exhibition_id", exhibition)
-                          .add("hash", hashes.enhash(hashes.tag("tag.getStampsBack"), exhibition,
-                                                     hashes.tag("tag.exhibitionClose"))),
+    game.gateway.post(endpoint::kProduct, collectingForm(game, "getStampsBack", exhibition),
                       [&game, shown](const Reply& reply) {
                           const Json json = reply.json();
                           if (!json["data"].isArray())

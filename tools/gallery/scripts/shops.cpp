@@ -93,6 +93,15 @@ void postOffice(Studio& studio) {
     hero.giveCoins(40'000);
     hero.open("postamt");
     shot(studio, "postamt");
+    // Buys the copy of a row of the post office, afresh each time, until its limit is reached.
+    const auto buyAgain = [&](std::size_t row, int times) {
+        for (int more = 0; more < times; ++more) {
+            hero.open("postamt");
+            studio.world.wait(kSettle);
+            hero.tap(hero.withPicture("basket").at(row).bounds.center());
+            hero.tapKey("buy");
+        }
+    };
     hero.tapKey("details");
     shot(studio, "details");
     hero.tapKey("close");
@@ -100,12 +109,7 @@ void postOffice(Studio& studio) {
     shot(studio, "confirm-postmark");
     hero.tapKey("buy");
     shot(studio, "you-got-postmark");
-    for (int more = 0; more < 3; ++more) {
-        hero.open("postamt");
-        studio.world.wait(kSettle);
-        hero.tap(hero.withPicture("basket").at(0).bounds.center());
-        hero.tapKey("buy");
-    }
+    buyAgain(0, 3);
     shot(studio, "postmark-limit");
     hero.open("postamt");
     studio.world.wait(kSettle);
@@ -113,12 +117,7 @@ void postOffice(Studio& studio) {
     shot(studio, "confirm-rare");
     hero.tapKey("buy");
     shot(studio, "you-got-rare");
-    for (int more = 0; more < 2; ++more) {
-        hero.open("postamt");
-        studio.world.wait(kSettle);
-        hero.tap(hero.withPicture("basket").at(1).bounds.center());
-        hero.tapKey("buy");
-    }
+    buyAgain(1, 2);
     shot(studio, "rare-limit");
 
     hero.network.fates["getPostmarkShopTest"] =
