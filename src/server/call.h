@@ -7,6 +7,7 @@
 #include "server/shared/accounts.h"
 #include "server/world.h"
 
+#include <any>
 #include <map>
 
 namespace quimbrell::server {
@@ -24,8 +25,9 @@ class Call : public World {
 public:
     /// `fields` are those of the body, then those of the query.
     Call(const World& world, const Form& fields) : World(world), fields_(fields) {}
-    Call(const World& world, const Form& fields, const ParsedFields& parsed)
-        : World(world), fields_(fields), parsed_(&parsed) {}
+    /// `prepared` is what the action's reader made of the request before its turn, if it has one.
+    Call(const World& world, const Form& fields, const ParsedFields& parsed, std::any& prepared)
+        : World(world), fields_(fields), parsed_(&parsed), prepared_(&prepared) {}
 
     bool has(std::string_view name) const;
 
@@ -47,6 +49,15 @@ public:
     /// An object or an array.
     Json json(std::string_view name) const;
 
+    /// What the action's reader made of the request before it waited for its turn.
+    template <class Value>
+    Value& prepared() const {
+        Value* value = prepared_ ? std::any_cast<Value>(prepared_) : nullptr;
+        if (!value)
+            throw std::logic_error("the action's reader made nothing of this kind");
+        return *value;
+    }
+
     /// The account that the field names; 403 when there is none.
     Account account(std::string_view name = "userid") const;
     /// For the screens that also open without an account.
@@ -64,6 +75,7 @@ private:
 
     const Form& fields_;
     const ParsedFields* parsed_ = nullptr;
+    std::any* prepared_ = nullptr;
 };
 
 /// The 400 refusal for a field that a handler itself finds unsuitable.

@@ -23,6 +23,12 @@ std::vector<Route> Router::routes() const {
     return routes;
 }
 
+std::any Router::prepare(std::string_view endpoint, const std::optional<std::string>& action,
+                         const ParsedFields& parsed) const {
+    const auto reader = action ? readers_.find(concat(endpoint, " ", *action)) : readers_.end();
+    return reader == readers_.end() ? std::any() : reader->second(parsed);
+}
+
 const Handler& Router::find(bool posted, std::string_view path,
                             const std::optional<std::string>& action) const {
     const auto endpoint = endpoints_.find(path);

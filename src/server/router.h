@@ -11,6 +11,8 @@ namespace quimbrell::server {
 struct PlayerState;
 
 using Handler = std::function<Reply(Call&)>;
+/// Reads a request before it waits for its turn at the world, for what takes long and needs nothing of it.
+using Reader = std::function<std::any(const ParsedFields&)>;
 using SettleStep = std::function<void(World&)>;
 using UploadStep = std::function<void(World&, AccountId, PlayerState&)>;
 using FiguresStep = std::function<void(World&, AccountId, const PlayerState&)>;
@@ -34,6 +36,15 @@ public:
 
     /// Answers a POST to the endpoint whose field `action` is `name`.
     void action(std::string_view endpoint, std::string_view name, Handler handler);
+    /// The same for an action whose request takes long to read, such as a large upload: `read` runs before
+    /// the request waits for its turn, so that others need not wait for it, and the handler finds what it
+    /// made in `Call::prepared`. It is handed only fields that are objects or arrays.
+    template <class Read>
+    void action(std::string_view endpoint, std::string_view name, Read read, Handler handler) {
+        action(endpoint, name, std::move(handler));
+        readers_.emplace(concat(endpoint, " ", name),
+                         [read](const ParsedFields& parsed) -> std::any { return read(parsed); });
+    }
     /// Answers a GET of the path, and a POST that is not for one of the path's actions.
     void page(std::string_view path, Handler handler);
 
@@ -51,6 +62,10 @@ public:
     /// Everything declared, by endpoint and action.
     std::vector<Route> routes() const;
 
+    /// What the action's reader makes of the request; nothing when it has none.
+    std::any prepare(std::string_view endpoint, const std::optional<std::string>& action,
+                     const ParsedFields& parsed) const;
+
     /// Throws a Refusal when nothing answers the request.
     const Handler& find(bool posted, std::string_view path, const std::optional<std::string>& action) const;
 
@@ -62,6 +77,7 @@ private:
 
     std::vector<std::string> schema_;
     std::map<std::string, Endpoint, std::less<>> endpoints_;
+    std::map<std::string, Reader, std::less<>> readers_;
     Hooks hooks_;
 };
 

@@ -81,18 +81,21 @@ struct Server::State {
         if (auto picture = staticPicture(path, options.dataFolder))
             return std::move(*picture);
         const Form fields = fieldsOf(request.body, mark == target.npos ? "" : target.substr(mark + 1));
-        return run(router.find(posted, path, fields.find("action")), fields);
-    }
-
-    Response run(const Handler& handler, const Form& fields) {
-        Reply reply{Response{}};
-        std::optional<SlowPlace> place;
+        const std::optional<std::string> action = fields.find("action");
+        const Handler& handler = router.find(posted, path, action);
         // Reading a large upload takes as long as storing it, and needs nothing of the world.
         const ParsedFields parsed = parseJsonFields(fields);
+        std::any prepared = router.prepare(path, action, parsed);
+        return run(handler, fields, parsed, prepared);
+    }
+
+    Response run(const Handler& handler, const Form& fields, const ParsedFields& parsed, std::any& prepared) {
+        Reply reply{Response{}};
+        std::optional<SlowPlace> place;
         std::unique_lock turn(mutex);
         db.transaction([&] {
             Call call({db, catalogue, options.config, signer, random, options, router.hooks(), options.now()},
-                      fields, parsed);
+                      fields, parsed, prepared);
             for (const SettleStep& settle : router.hooks().settle)
                 settle(call);
             reply = handler(call);

@@ -76,9 +76,16 @@ Reply getDataVersion(Call& call) {
                          {"stempel_end", period.end}});
 }
 
+/// Reading the rows of a whole collection takes as long as storing them.
+std::optional<PlayerState> readUpload(const ParsedFields& parsed) {
+    const auto data = parsed.find("data");
+    return data == parsed.end() ? std::nullopt : PlayerState::fromUpload(data->second);
+}
+
 Reply setAllUserData(Call& call) {
     const Account account = call.signedAccount("tag.setAllUserData");
-    PlayerState state = required(PlayerState::fromUpload(call.json("data")), "data");
+    call.json("data"); // refuses a field that is no JSON, before its rows are judged
+    PlayerState state = required(std::move(call.prepared<std::optional<PlayerState>>()), "data");
     // Checks overlap, so an upload that comes late or twice is no fault of the game's.
     if (state.version <= account.version)
         return "stale";
@@ -100,7 +107,7 @@ Reply getAllUserData(Call& call) {
 void addSyncActions(Router& router) {
     router.tables(kTables);
     router.action(endpoint::kProduct, "getDataVersion", getDataVersion);
-    router.action(endpoint::kProduct, "setAllUserData", setAllUserData);
+    router.action(endpoint::kProduct, "setAllUserData", readUpload, setAllUserData);
     router.action(endpoint::kProduct, "getAllUserData", getAllUserData);
 }
 
