@@ -157,6 +157,16 @@ void Database::transaction(const std::function<void()>& work) {
     }
 }
 
+void Database::checkpointOnlyWhenAsked() {
+    script("PRAGMA wal_autocheckpoint = 0");
+}
+
+void Database::checkpoint() {
+    // Copying pages already committed changes nothing that a power cut could leave half done.
+    sqlite3_wal_checkpoint_v2(connection_->handle.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                              nullptr);
+}
+
 std::int64_t Database::lastRowId() const {
     return connection_->handle.getLastInsertRowid();
 }

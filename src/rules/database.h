@@ -141,6 +141,12 @@ public:
     /// Commits what `work` changed, or rolls it back and rethrows.
     void transaction(const std::function<void()>& work);
 
+    /// Leaves the copying of the log into the file to checkpoint(), so that no commit waits for it.
+    void checkpointOnlyWhenAsked();
+    /// Copies into the file what the log holds, as far as it can without waiting for anyone. Another
+    /// connection to the same file may do it on a thread of its own while this one commits.
+    void checkpoint();
+
 private:
     struct Connection;
 

@@ -3,6 +3,7 @@
 #include "rules/files.h"
 #include "rules/folder_lock.h"
 #include "rules/startup_error.h"
+#include "server/checkpoints.h"
 #include "server/router.h"
 #include "server/static_pictures.h"
 
@@ -14,6 +15,8 @@ namespace quimbrell::server {
 namespace {
 
 constexpr int kMostSlowRequests = 16;
+constexpr int kCachedKibibytes = 64 * 1024;
+constexpr std::int64_t kMappedBytes = std::int64_t{1} << 30;
 
 HashForm hashFormOf(const Config& config) {
     return config.text("server.hashForm") == "digest" ? HashForm::Digest : HashForm::Keyed;
@@ -49,6 +52,9 @@ private:
 
 struct Server::State {
     State(Options given, Router routes) : options(std::move(given)), router(std::move(routes)) {
+        db.checkpointOnlyWhenAsked();
+        // Collections are large and read often: more of them stay in memory, read straight from the file.
+        db.script(concat("PRAGMA cache_size = -", kCachedKibibytes, "; PRAGMA mmap_size = ", kMappedBytes));
         db.transaction([&] {
             checkKeys();
             for (const std::string& script : router.schema())
@@ -103,6 +109,7 @@ struct Server::State {
                 place.emplace(slowPlaces);
         });
         turn.unlock();
+        checkpoints.afterRequest();
         return reply.slowWork ? reply.slowWork() : std::move(reply.response);
     }
 
@@ -116,6 +123,7 @@ struct Server::State {
     std::mutex mutex; ///< guards what follows
     Database db{options.dataFolder / "world.db", Database::Access::ReadWrite};
     Random random{options.seed};
+    Checkpoints checkpoints{options.dataFolder / "world.db", mutex};
 };
 
 Server::Server(Options options) : Server(std::move(options), allRoutes()) {}

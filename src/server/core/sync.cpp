@@ -76,22 +76,35 @@ Reply getDataVersion(Call& call) {
                          {"stempel_end", period.end}});
 }
 
-/// Reading the rows of a whole collection takes as long as storing them.
-std::optional<PlayerState> readUpload(const ParsedFields& parsed) {
+/// An upload as read before its turn at the world, with the text that storing it writes.
+struct Upload {
+    PlayerState state;
+    std::string download;
+};
+
+/// Reading the rows of a whole collection and writing them out again take longer than storing them.
+std::optional<Upload> readUpload(const ParsedFields& parsed) {
     const auto data = parsed.find("data");
-    return data == parsed.end() ? std::nullopt : PlayerState::fromUpload(data->second);
+    auto state = data == parsed.end() ? std::nullopt : PlayerState::fromUpload(data->second);
+    if (!state)
+        return std::nullopt;
+    std::string download = downloadText(*state);
+    return Upload{std::move(*state), std::move(download)};
 }
 
 Reply setAllUserData(Call& call) {
     const Account account = call.signedAccount("tag.setAllUserData");
     call.json("data"); // refuses a field that is no JSON, before its rows are judged
-    PlayerState state = required(std::move(call.prepared<std::optional<PlayerState>>()), "data");
+    Upload upload = required(std::move(call.prepared<std::optional<Upload>>()), "data");
+    PlayerState& state = upload.state;
     // Checks overlap, so an upload that comes late or twice is no fault of the game's.
     if (state.version <= account.version)
         return "stale";
+    const std::int64_t uploaded = state.version;
     for (const UploadStep& amend : call.hooks.amendUpload)
         amend(call, account.id, state);
-    storeState(call, account.id, state);
+    storeState(call, account.id, state,
+               state.version == uploaded ? std::optional(std::move(upload.download)) : std::nullopt);
     return "ok";
 }
 
