@@ -161,10 +161,13 @@ void Database::checkpointOnlyWhenAsked() {
     script("PRAGMA wal_autocheckpoint = 0");
 }
 
-void Database::checkpoint() {
-    // Copying pages already committed changes nothing that a power cut could leave half done.
-    sqlite3_wal_checkpoint_v2(connection_->handle.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+int Database::checkpoint() {
+    // Copying pages already committed changes nothing that a power cut could leave half done. When another
+    // checkpoint is under way, this one does nothing, and the pages wait for the next.
+    int logged = 0;
+    sqlite3_wal_checkpoint_v2(connection_->handle.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged,
                               nullptr);
+    return std::max(logged, 0);
 }
 
 std::int64_t Database::lastRowId() const {

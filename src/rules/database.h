@@ -143,9 +143,10 @@ public:
 
     /// Leaves the copying of the log into the file to checkpoint(), so that no commit waits for it.
     void checkpointOnlyWhenAsked();
-    /// Copies into the file what the log holds, as far as it can without waiting for anyone. Another
-    /// connection to the same file may do it on a thread of its own while this one commits.
-    void checkpoint();
+    /// Copies into the file what the log holds, as far as it can without waiting for anyone, and returns
+    /// the pages that the log held. Another connection to the same file may do it on a thread of its own
+    /// while this one commits.
+    int checkpoint();
 
 private:
     struct Connection;

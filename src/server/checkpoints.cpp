@@ -7,6 +7,8 @@ namespace {
 
 /// Requests that come within this time of each other share one checkpoint.
 constexpr auto kGathering = std::chrono::milliseconds(250);
+/// In pages: a few seconds of the heaviest load. Requests wait for the last of the copying only this often.
+constexpr int kLongestLog = 8192;
 
 } // namespace
 
@@ -39,10 +41,9 @@ void Checkpoints::copyWhileRunning() {
             return;
         due_ = false;
         lock.unlock();
-        db_.checkpoint();
-        {
-            // What was committed meanwhile is little, and once it is copied too the next commit starts the
-            // log afresh, which it never would under a steady stream of requests.
+        if (db_.checkpoint() > kLongestLog) {
+            // Under a steady stream of requests the log would never start afresh, and only grow. What came
+            // while the rest was copied is little, and once it is copied too the next commit starts it anew.
             const std::scoped_lock turn(turn_);
             db_.checkpoint();
         }
