@@ -174,6 +174,7 @@ std::string serverRows(const fs::path& file) {
                       "SELECT id, seller, copy, buy_it_now, max_bid, winner, running, collected FROM lots "
                       "ORDER BY id") +
            rowsAsText(db, "SELECT bidder, lot, amount FROM lot_bids ORDER BY bidder, lot") +
+           rowsAsText(db, "SELECT stamp, foil, stampel, lots FROM lot_groups ORDER BY stamp, foil, stampel") +
            rowsAsText(
                db,
                "SELECT recipient, sender_name, text, attach_1, attach_2, attach_3 FROM letters ORDER BY id");
