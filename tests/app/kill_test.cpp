@@ -3,7 +3,8 @@
 // that follows, both databases pass SQLite's own check and the action is wholly there or wholly absent.
 //
 // An action is a script for the game's driver, played from a stage that the harness sets in process against
-// the same server. A new action takes one line of the table at the bottom.
+// the same server, or, for a stage that takes hours, against the real server's code on the virtual clock, in
+// the world that the server then takes over. A new action takes one line of the table at the bottom.
 
 #include "shell/style.h"
 #include "tests/support/game_test.h"
@@ -46,6 +47,10 @@ int freePort() {
     }
 }
 
+std::string addressAt(int port) {
+    return concat("http://127.0.0.1:", port, "/");
+}
+
 QString program(const char* name) {
     return QCoreApplication::applicationDirPath() + "/../" + name;
 }
@@ -66,7 +71,7 @@ class ServerProgram {
 public:
     /// A game remembers its server by address, so each start takes the same port.
     ServerProgram(const fs::path& folder, int port, long long dieAfter = 0) {
-        url = concat("http://127.0.0.1:", port, "/");
+        url = addressAt(port);
         process_.setProcessEnvironment(dyingAfter(dieAfter));
         process_.start(program("quimbrell-server"), {"--data-dir", QString::fromStdString(folder), "--listen",
                                                      QString("127.0.0.1:%1").arg(port)});
@@ -169,6 +174,7 @@ std::string serverRows(const fs::path& file) {
                       "SELECT id, seller, copy, buy_it_now, max_bid, winner, running, collected FROM lots "
                       "ORDER BY id") +
            rowsAsText(db, "SELECT bidder, lot, amount FROM lot_bids ORDER BY bidder, lot") +
+           rowsAsText(db, "SELECT stamp, foil, stampel, lots FROM lot_groups ORDER BY stamp, foil, stampel") +
            rowsAsText(
                db,
                "SELECT recipient, sender_name, text, attach_1, attach_2, attach_3 FROM letters ORDER BY id");
@@ -177,9 +183,10 @@ std::string serverRows(const fs::path& file) {
 /// The players of the stage, in process, against the real server.
 class Stage {
 public:
-    /// Without an address, the world's own server serves.
-    Stage(const fs::path& folder, const std::string& url, UnixTime now)
-        : folder_(folder), world_(options(url, now)) {}
+    /// Without an address, the world's own server serves. With a world as well, the world's own server serves
+    /// that world at that address.
+    Stage(const fs::path& folder, const std::string& url, UnixTime now, const fs::path& world = {})
+        : folder_(folder), world_(options(url, now, world)) {}
 
     Player& join(const Someone& who) {
         Player& player =
@@ -189,9 +196,15 @@ public:
     }
     Player& operator[](const Someone& who) { return *joined_.at(who.name); }
 
-    void list(Player& seller, bool buyNow, Coins price) {
+    /// The form offers three hours at first.
+    void list(Player& seller, bool buyNow, Coins price, int hours = 3) {
         seller.open("auction_sell_series", {{"id", seller.game().catalogue.stamp(kStamp)->series}});
         seller.tap(seller.withPicture("checkbox").at(0).bounds.center());
+        if (const std::string unit = seller.tr("hours"); hours != 3) {
+            seller.tap(concat(3, unit));
+            world_.wait(kSlide);
+            seller.tap(concat(hours, " ", unit));
+        }
         seller.tapPicture("input-nick");
         world_.wait(kSlide);
         for (const char key : toText(price))
@@ -249,8 +262,8 @@ public:
     World& world() { return world_; }
 
 private:
-    static WorldOptions options(const std::string& url, UnixTime now) {
-        WorldOptions options{.now = now};
+    static WorldOptions options(const std::string& url, UnixTime now, const fs::path& world) {
+        WorldOptions options{.now = now, .serverFolder = world};
         if (!url.empty())
             options.config.set("serverBaseUrl", url);
         return options;
@@ -271,6 +284,9 @@ struct Action {
     std::function<std::string(const std::function<std::string(std::string_view)>&)> script;
     /// A restore starts from no database at all, so only its end can be compared.
     bool startsFromNothing = false;
+    /// A stage that waits hours out begins that long before the real programs take it over, on the virtual
+    /// clock, and the real server's code plays the server's part in process.
+    std::chrono::seconds lead{};
 
     friend void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
 };
@@ -314,11 +330,20 @@ protected:
     /// Sets the stage, and plays the script whole to learn the states that whole actions leave.
     void prepare() {
         {
-            ServerProgram server(folder("start") / "server", port);
-            Stage stage(folder("start"), server.url, now);
-            GetParam().setStage(stage);
-            script = GetParam().script(
-                [&](std::string_view key) { return stage.world().players().front()->tr(key); });
+            const Action& action = GetParam();
+            const fs::path world = folder("start") / "server";
+            std::optional<ServerProgram> server;
+            if (action.lead == 0s)
+                server.emplace(world, port);
+            Stage stage(folder("start"), addressAt(port), now - action.lead.count(),
+                        server ? fs::path() : world);
+            action.setStage(stage);
+            script =
+                action.script([&](std::string_view key) { return stage.world().players().front()->tr(key); });
+            if (const UnixTime reached = stage.world().clock.now(); !server) {
+                ASSERT_LE(reached, now) << "the stage takes longer than its lead";
+                stage.world().wait(std::chrono::seconds(now - reached));
+            }
             stage.finish();
         }
         if (GetParam().startsFromNothing)
@@ -526,6 +551,28 @@ const Action kActions[] = {
          return concat("open post\nwait 500\ntap \"", kSeller.name, "\"\n# action\ntap \"", tr("get_"), " ",
                        tr("stamps"), "\"\nwait 3000\n");
      }},
+    {"ListingALot", kSeller, [](Stage& stage) { stage.join(kSeller).giveStamp(kCopy); },
+     [](const Texts& tr) {
+         // The keypad's keys from the top left: 1 to 9, then backspace, 0 and clear.
+         return concat("open auction_sell_series\ntap \"Feathered Friends\"\n# action\ntap @checkbox 1\n"
+                       "tap @input-nick\nwait 250\ntap @dial-buttons 1\ntap @dial-buttons 5\n"
+                       "tap @dial-buttons 11\ntap ",
+                       static_cast<int>(kCenterX), " 200\nwait 250\ntap \"", tr("sell"), "\"\ntap \"",
+                       tr("add_item"), "\"\nwait 3000\n");
+     }},
+    {"CollectingAWonLot", kBuyer,
+     [](Stage& stage) {
+         Player& seller = stage.join(kSeller);
+         Player& buyer = stage.join(kBuyer);
+         seller.giveStamp(kCopy);
+         stage.list(seller, false, 100, 1);
+         stage.bid(buyer, 100);
+         stage.world().wait(1h + 1min);
+     },
+     [](const Texts& tr) {
+         return concat("open auction_player_bids\n# action\ntap \"", tr("take_item"), "\"\nwait 3000\n");
+     },
+     false, 1h + 5min},
     {"Restoring", kSeller,
      [](Stage& stage) {
          Player& seller = stage.join(kSeller);

@@ -34,6 +34,20 @@ TEST_F(DriverTest, PlaysFromTheLaunchAndTellsWhatItSees) {
               R"([{"count":2,"placement":15,"uid":"000170000000000000"}])");
 }
 
+TEST_F(DriverTest, TapsTheNthOfTheObjectsThatShareAPicture) {
+    Player& player = *world.players().front();
+    const std::string series = toText(player.game().catalogue.stamp(3)->series);
+    // The keys of the price's keypad, from the top left: 1 to 9, then backspace, 0 and clear.
+    run({"skip-tour", "wait 10000", "give stamp 000030000000000000 1",
+         concat("open auction_sell_series {\"id\": ", series, "}").c_str(), "tap @input-nick", "wait 250",
+         "tap @dial-buttons 4", "tap @dial-buttons 11", "tap @dial-buttons 9", "tap @dial-buttons 10",
+         "tap @dial-buttons 2"});
+    EXPECT_TRUE(player.sees("402"));
+    for (const char* line : {"tap @dial-buttons 0", "tap @dial-buttons 13", "tap @dial-buttons two"})
+        EXPECT_THROW(driver.run(line), std::runtime_error) << line;
+    EXPECT_TRUE(player.sees("402"));
+}
+
 TEST_F(DriverTest, RefusesWhatCannotBeDone) {
     for (const char* line :
          {"fly", "wait soon", "wait -1", "wait 1 2", "open nowhere", "open menu {", "tap \"Nothing\"",

@@ -117,9 +117,23 @@ void Driver::tap(Words& words) {
     if (words.startsWith('"'))
         player_.tap(words.quoted());
     else if (words.startsWith('@'))
-        player_.tapPicture(words.word().substr(1));
+        tapPicture(words);
     else
         player_.tap(words.point());
+}
+
+/// The topmost object with the picture, or the n-th from the bottom, counting from 1, as "dump" lists them:
+/// the keys of a keypad share one picture.
+void Driver::tapPicture(Words& words) {
+    const std::string picture = words.word().substr(1);
+    if (words.empty())
+        return player_.tapPicture(picture);
+    const auto nth = words.number<std::size_t>();
+    const std::vector<VisibleObject> found = player_.withPicture(picture);
+    if (nth == 0 || nth > found.size())
+        throw DriveError(concat("there is no object ", nth, " with the picture ", picture, ", of ",
+                                found.size(), " on the screen \"", player_.scene(), "\""));
+    player_.tap(found[nth - 1].inView.center());
 }
 
 void Driver::give(Words& words) {

@@ -20,6 +20,7 @@ private:
 
     void open(Words& words);
     void tap(Words& words);
+    void tapPicture(Words& words);
     void give(Words& words);
     void sql(const std::string& statement);
     void dump();

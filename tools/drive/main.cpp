@@ -17,6 +17,7 @@ constexpr const char* kDescription =
   wait MS                        let time pass
   open SCENE [JSON]              open a scene by name, with parameters
   tap X Y | "TEXT" | @PICTURE    touch a point, or the topmost such object
+  tap @PICTURE N                 touch the N-th such object, counting from 1 in the order of dump
   drag X1 Y1 X2 Y2, type "TEXT", back
   give coins N, give stamp UID N [PLACEMENT], skip-tour
   sql "SELECT ..."               print rows of the player's database as JSON

@@ -33,7 +33,7 @@ Player::Player(World& world, PlayerOptions options, std::uint64_t seed)
 void Player::start() {
     GameSetup setup{.config = world_.options_.config,
                     .dataFolder = options_.dataFolder,
-                    .embeddedServer = world_.hasOwnServer()};
+                    .embeddedServer = world_.hasEmbeddedServer()};
     if (setup.embeddedServer)
         setup.config.set("serverBaseUrl", World::kServerUrl);
     application_.emplace(Platform{scheduler, random, network, audio, device}, std::move(setup),

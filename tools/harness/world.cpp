@@ -26,8 +26,10 @@ Player& World::launch(PlayerOptions options) {
     // The game comes first, so that it is the one to refuse a data folder that is in use.
     Player& player = *players_.emplace_back(std::make_unique<Player>(*this, options, options_.seed + number));
     if (hasOwnServer() && !server_) {
-        auto settings = embeddedServerOptions(options.dataFolder, options_.config, player.device.info(),
-                                              clock, options_.seed);
+        auto settings = hasEmbeddedServer()
+                            ? embeddedServerOptions(options.dataFolder, options_.config, player.device.info(),
+                                                    clock, options_.seed)
+                            : serverOptions(options_.serverFolder, options_.config, clock, options_.seed);
         serverFolder_ = settings.dataFolder;
         server_.emplace(std::move(settings));
     }
@@ -66,7 +68,7 @@ void World::settle() {
 }
 
 HttpReply World::carry(const HttpRequest& request) {
-    if (const std::string_view own = kServerUrl; request.url.starts_with(own)) {
+    if (const std::string own = ownServerUrl(); hasOwnServer() && request.url.starts_with(own)) {
         noteUndeclared(request, std::string_view(request.url).substr(own.size()));
         server::Response response =
             server().handle({request.method, request.url.substr(own.size() - 1), request.body});

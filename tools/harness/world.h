@@ -14,6 +14,10 @@ struct WorldOptions {
     /// Monday, 15 June 2026, 12:00 UTC.
     UnixTime now = 1'781'524'800;
     std::uint64_t seed = 1;
+    /// Given with a `serverBaseUrl`, the world's own server answers at that address after all, as a server
+    /// apart from the games, and keeps its world in this folder: for a stage that quimbrell-server takes
+    /// over. Without a `serverBaseUrl`, the first game embeds the world's own server, in that game's folder.
+    std::filesystem::path serverFolder;
 };
 
 class World {
@@ -57,7 +61,11 @@ private:
 
     HttpReply carry(const HttpRequest& request);
     void noteUndeclared(const HttpRequest& request, std::string_view path);
-    bool hasOwnServer() const { return options_.config.text("serverBaseUrl").empty(); }
+    bool hasEmbeddedServer() const { return options_.config.text("serverBaseUrl").empty(); }
+    bool hasOwnServer() const { return hasEmbeddedServer() || !options_.serverFolder.empty(); }
+    std::string ownServerUrl() const {
+        return hasEmbeddedServer() ? kServerUrl : options_.config.text("serverBaseUrl");
+    }
 
     WorldOptions options_;
     TemporaryFolder folder_;
