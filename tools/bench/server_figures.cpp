@@ -1,5 +1,6 @@
 // The server over real HTTP on loopback, with ten thousand accounts, against an endpoint that only commits.
 
+#include "rules/auction_terms.h"
 #include "rules/catalogue.h"
 #include "rules/copy_row.h"
 #include "rules/files.h"
@@ -93,12 +94,14 @@ bool repliedWith(std::string_view reply, std::string_view expected) {
 }
 
 /// The figures and lists that a game fetches, and the writes that follow its play: an upload of its whole
-/// collection after each change, letters between players, and the acknowledgement of each letter fetched.
+/// collection after each change, letters between players, the acknowledgement of each letter fetched, and
+/// lots listed at the auction, each seen in its seller's showroom and then bid on by another player.
 class Mix {
 public:
     static constexpr AccountId kFirstAccount = 3;
     /// The rows of a collection that a player has kept at for a while.
     static constexpr int kCollectionRows = 300;
+    static constexpr Coins kStartingBid = 100;
 
     Mix(const Signer& signer, const Config& config, const Catalogue& catalogue)
         : signer_(signer), config_(config), stamps_(catalogue.stamps()) {}
@@ -118,6 +121,15 @@ private:
         /// Accounts that have been sent a letter, and the last letter that each fetch brought.
         std::deque<AccountId> mailWaiting;
         std::deque<std::pair<AccountId, std::int64_t>> fetched;
+        /// Sellers whose showroom is looked at next, and lots seen there that nobody has bid on.
+        std::deque<AccountId> listedBy;
+        struct Lot {
+            AccountId seller;
+            std::int64_t id;
+            Coins price;
+        };
+        std::deque<Lot> biddable;
+        std::int64_t listings = 0;
     };
 
     Exchange next(Player& player) const {
@@ -128,9 +140,16 @@ private:
             return {Form("getMessagesResponse").add("userid", account).add("maxid", maxid).encoded(),
                     [](std::string_view reply) { return repliedWith(reply, "ok"); }};
         }
+        // A seller looks at the lot just listed.
+        if (!player.listedBy.empty()) {
+            const AccountId seller = player.listedBy.front();
+            player.listedBy.pop_front();
+            return showroom(player, seller);
+        }
         const AccountId account = accountOf(player);
-        // Out of twenty requests; each letter fetched adds its acknowledgement.
-        const int draw = std::uniform_int_distribution(1, 20)(player.random);
+        // Out of twenty-two requests; each letter fetched adds its acknowledgement, and each listing a look
+        // at the seller's showroom.
+        const int draw = std::uniform_int_distribution(1, 22)(player.random);
         if (draw <= 5)
             return {Form("getDataVersion")
                         .add("userid", account)
@@ -154,8 +173,63 @@ private:
         if (draw <= 18)
             return {Form("getAllLots").add("type", 0).add("page", 0).encoded(),
                     [](std::string_view reply) { return !Json::parse(reply).isNull(); }};
-        return {Form("getTrophies").add("userid", account).add("lang", "en").encoded(),
-                [](std::string_view reply) { return Json::parse(reply)["update"].integer() == 1; }};
+        if (draw <= 20)
+            return {Form("getTrophies").add("userid", account).add("lang", "en").encoded(),
+                    [](std::string_view reply) { return Json::parse(reply)["update"].integer() == 1; }};
+        if (draw <= 21 || player.biddable.empty())
+            return listLot(player, account);
+        return bid(player);
+    }
+
+    Exchange listLot(Player& player, AccountId seller) const {
+        const Stamp& stamp = stamps_[(seller + player.listings) % stamps_.size()];
+        return {Form("addStampLot")
+                    .add("seller", seller)
+                    .add("unique_stamp_id", plainUid(stamp.id))
+                    .add("buy_it_now", 0)
+                    .add("max_bid", kStartingBid)
+                    .add("duration", kLotDurations.front())
+                    .add("local_id", ++player.listings)
+                    .add("ver", 1)
+                    .encoded(),
+                [&player, seller](std::string_view reply) {
+                    if (!repliedWith(reply, "ok"))
+                        return false;
+                    player.listedBy.push_back(seller);
+                    return true;
+                }};
+    }
+
+    /// The seller's lots; the last listed, still without bids, is there to bid on.
+    Exchange showroom(Player& player, AccountId seller) const {
+        return {Form("getMyLots").add("playerID", seller).encoded(),
+                [&player, seller](std::string_view reply) {
+                    const auto lots = Json::parse(reply).numbered();
+                    if (lots.empty())
+                        return false;
+                    const Json& last = lots.back();
+                    if (last["winner"].integer() == 0)
+                        player.biddable.push_back({seller, last["lot_id"].integer().value_or(0),
+                                                   last["max_bid"].integer().value_or(0)});
+                    return true;
+                }};
+    }
+
+    /// A first bid, by another of the client's players, who alone bid on the client's lots.
+    Exchange bid(Player& player) const {
+        const auto [seller, lot, price] = player.biddable.front();
+        player.biddable.pop_front();
+        AccountId bidder = seller;
+        while (bidder == seller)
+            bidder = accountOf(player);
+        const Coins amount = nextBid(price, false);
+        return {Form("setBid")
+                    .add("userid", bidder)
+                    .add("lot_id", lot)
+                    .add("max_bid", amount)
+                    .add("hash", signer_.sign(concat(amount, config_.text("tag.bid"), lot), bidder))
+                    .encoded(),
+                [](std::string_view reply) { return Json::parse(reply)["status"].text() == "ok"; }};
     }
 
     /// One of the client's own accounts.
