@@ -29,6 +29,8 @@ void bind(SQLite::Statement& statement, int index, const SqlValue& bound) {
         statement.bind(index, *real);
     else if (const auto* text = std::get_if<std::string_view>(&bound.value))
         statement.bind(index, std::string(*text));
+    else if (const auto* bytes = std::get_if<SqlBytes>(&bound.value))
+        statement.bind(index, bytes->bytes.data(), static_cast<int>(bytes->bytes.size()));
     else
         statement.bind(index);
 }

@@ -25,16 +25,22 @@ struct DatabaseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Bytes that are no text, bound as a blob.
+struct SqlBytes {
+    std::string_view bytes;
+};
+
 /// A value for a "?" of a statement.
 struct SqlValue {
     SqlValue(std::nullopt_t) {}
+    SqlValue(SqlBytes bytes) : value(bytes) {}
     SqlValue(std::convertible_to<std::string_view> auto const& text) : value(std::string_view(text)) {}
     SqlValue(double number) : value(number) {}
     template <class Number>
     SqlValue(Number number) requires std::integral<Number> || std::is_enum_v<Number>
         : value(static_cast<std::int64_t>(number)) {}
 
-    std::variant<std::monostate, std::int64_t, double, std::string_view> value;
+    std::variant<std::monostate, std::int64_t, double, std::string_view, SqlBytes> value;
 };
 
 /// The row that a query stands on. NULL reads as 0 or as the empty text.

@@ -52,7 +52,8 @@ public:
     /// when nothing is due it should cost an indexed query or two and write nothing.
     void settle(SettleStep step) { hooks_.settle.push_back(std::move(step)); }
     /// May change an accepted upload before it is stored. A step that changes it raises its version, as
-    /// PlayerState::addCopy does, so that the text written for the upload as it came is written afresh.
+    /// PlayerState::addCopy does, so that what was worked out to store the upload as it came is worked out
+    /// afresh.
     void amendUpload(UploadStep step) { hooks_.amendUpload.push_back(std::move(step)); }
     /// Runs whenever a player's state has been stored, to note what tables and ratings need of it.
     void keepFigures(FiguresStep step) { hooks_.keepFigures.push_back(std::move(step)); }

@@ -4,6 +4,7 @@
 // QUIMBRELL_RANDOM_SEED picks the run (each failure prints its seed) and QUIMBRELL_RANDOM_STEPS its length.
 
 #include "core/storage/slot_albums.h"
+#include "rules/packing.h"
 #include "shell/style.h"
 #include "tests/support/game_test.h"
 
@@ -383,7 +384,7 @@ protected:
             "SELECT download FROM player_states WHERE account = ?", game.state.account);
         if (!download)
             return false;
-        const Json state = Json::parse(*download);
+        const Json state = Json::parse(unpacked(*download).value_or(""));
         return state["version"].integer() == game.state.current_version &&
                state["balance"].integer() == player.coins() &&
                state["stampcount"].integer() == std::ssize(game.collection.rows());

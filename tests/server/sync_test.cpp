@@ -99,6 +99,20 @@ TEST_F(Sync, ACopyCanBeAddedToAStoredState) {
     EXPECT_EQ(amended, download(twin).dump());
 }
 
+TEST_F(Sync, AStateStoredAsPlainTextBeforeStatesWerePackedStillComesBack) {
+    const AccountId anna = signUp();
+    upload(anna, payload(2, 70, {rowOf(anna, 9, {17})}));
+    const std::string uploaded = download(anna).dump();
+    inWorld([&](World& world) {
+        const std::string text = storedDownload(world, anna).value();
+        world.db.run("UPDATE player_states SET download = ? WHERE account = ?", text, anna);
+        EXPECT_EQ(world.db.one<std::string>("SELECT typeof(download) FROM player_states"), "text");
+    });
+    EXPECT_EQ(download(anna).dump(), uploaded);
+    EXPECT_EQ(upload(anna, payload(3, 80, {rowOf(anna, 9, {17}), rowOf(anna, 10, {18})})).body, "ok");
+    inWorld([&](World& world) { EXPECT_TRUE(loadState(world, anna).value().holds(plainUid(18))); });
+}
+
 TEST_F(Sync, TheRankCountsThePlayersWithAHigherScore) {
     std::map<AccountId, Coins> balances;
     for (int i = 0; i < 30; ++i)

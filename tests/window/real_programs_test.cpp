@@ -1,6 +1,7 @@
 // One player's walk through the real game in a real window, against the real server in a process of its own.
 
 #include "rules/database.h"
+#include "rules/packing.h"
 #include "rules/text.h"
 #include "tests/support/event_loop.h"
 #include "tests/window/virtual_desktop.h"
@@ -191,7 +192,7 @@ protected:
             Database db(serverFolder() / "world.db", Database::Access::ReadOnly);
             std::string stored;
             for (const std::string& state : db.all<std::string>("SELECT download FROM player_states"))
-                stored += state;
+                stored += unpacked(state).value_or("");
             return stored;
         } catch (const DatabaseError&) {
             return {};

@@ -76,20 +76,20 @@ Reply getDataVersion(Call& call) {
                          {"stempel_end", period.end}});
 }
 
-/// An upload as read before its turn at the world, with the text that storing it writes.
+/// An upload as read before its turn at the world, with what storing it writes.
 struct Upload {
     PlayerState state;
-    std::string download;
+    std::string stored;
 };
 
-/// Reading the rows of a whole collection and writing them out again take longer than storing them.
+/// Reading the rows of a whole collection and packing them again take longer than storing them.
 std::optional<Upload> readUpload(const ParsedFields& parsed) {
     const auto data = parsed.find("data");
     auto state = data == parsed.end() ? std::nullopt : PlayerState::fromUpload(data->second);
     if (!state)
         return std::nullopt;
-    std::string download = downloadText(*state);
-    return Upload{std::move(*state), std::move(download)};
+    std::string stored = storedForm(*state);
+    return Upload{std::move(*state), std::move(stored)};
 }
 
 Reply setAllUserData(Call& call) {
@@ -104,7 +104,7 @@ Reply setAllUserData(Call& call) {
     for (const UploadStep& amend : call.hooks.amendUpload)
         amend(call, account.id, state);
     storeState(call, account.id, state,
-               state.version == uploaded ? std::optional(std::move(upload.download)) : std::nullopt);
+               state.version == uploaded ? std::optional(std::move(upload.stored)) : std::nullopt);
     return "ok";
 }
 

@@ -1,5 +1,6 @@
 #include "server/shared/player_state.h"
 
+#include "rules/packing.h"
 #include "server/router.h"
 
 #include <set>
@@ -99,6 +100,27 @@ bool needsNoEscape(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
 }
 
+/// The text of the download. The rows are most of it, and they are written here straight into the text that
+/// the whole object would have, rather than each through a JSON value of its own.
+std::string downloadText(const PlayerState& state) {
+    std::string rows = "[";
+    for (const CopyRow& row : state.stamps) {
+        std::string insert = toInsertText(row);
+        if (!needsNoEscape(insert)) {
+            std::vector<Json> texts;
+            std::ranges::transform(state.stamps, std::back_inserter(texts), toInsertText);
+            return toDownload(state, texts).dump();
+        }
+        rows += concat(rows.size() > 1 ? "," : "", "\"", insert, "\"");
+    }
+    rows += "]";
+    std::string text = toDownload(state, {}).dump();
+    // The key is written at the top level only: inside a text its quotes would be escaped.
+    constexpr std::string_view kEmptyRows = "\"stamps\":[]";
+    const std::size_t at = text.find(kEmptyRows);
+    return text.replace(at + kEmptyRows.size() - 2, 2, rows);
+}
+
 } // namespace
 
 std::optional<PlayerState> PlayerState::fromUpload(const Json& payload) {
@@ -127,33 +149,28 @@ void PlayerState::addCopy(const World& world, AccountId owner, const StampUid& c
     ++version;
 }
 
-// The rows of a download are most of it, and they are written here straight into the text that
-/// the whole object would have, rather than each through a JSON value of its own.
-std::string downloadText(const PlayerState& state) {
-    std::string rows = "[";
-    for (const CopyRow& row : state.stamps) {
-        std::string insert = toInsertText(row);
-        if (!needsNoEscape(insert)) {
-            std::vector<Json> texts;
-            std::ranges::transform(state.stamps, std::back_inserter(texts), toInsertText);
-            return toDownload(state, texts).dump();
-        }
-        rows += concat(rows.size() > 1 ? "," : "", "\"", insert, "\"");
-    }
-    rows += "]";
-    std::string text = toDownload(state, {}).dump();
-    // The key is written at the top level only: inside a text its quotes would be escaped.
-    constexpr std::string_view kEmptyRows = "\"stamps\":[]";
-    const std::size_t at = text.find(kEmptyRows);
-    return text.replace(at + kEmptyRows.size() - 2, 2, rows);
-}
-
 void addPlayerStates(Router& router) {
     router.tables(kTables);
 }
 
 std::optional<std::string> storedDownload(const World& world, AccountId account) {
-    return world.db.one<std::string>("SELECT download FROM player_states WHERE account = ?", account);
+    struct Stored {
+        std::string download;
+        bool packed;
+    };
+    // Worlds from before states were packed hold their texts as they are.
+    const auto stored = world.db.one<Stored>(
+        "SELECT download, typeof(download) = 'blob' FROM player_states WHERE account = ?", account);
+    if (!stored || !stored->packed)
+        return stored ? std::optional(std::move(stored->download)) : std::nullopt;
+    auto text = unpacked(stored->download);
+    if (!text)
+        throw std::runtime_error(concat("the stored state of account ", account, " is damaged"));
+    return text;
+}
+
+std::string storedForm(const PlayerState& state) {
+    return packed(downloadText(state));
 }
 
 std::optional<PlayerState> loadState(const World& world, AccountId account) {
@@ -168,9 +185,9 @@ std::optional<PlayerState> loadState(const World& world, AccountId account) {
 }
 
 void storeState(World& world, AccountId account, const PlayerState& state,
-                std::optional<std::string> download) {
+                std::optional<std::string> stored) {
     world.db.run("INSERT OR REPLACE INTO player_states VALUES (?, ?)", account,
-                 download ? *download : downloadText(state));
+                 SqlBytes{stored ? *stored : storedForm(state)});
     world.db.run("UPDATE accounts SET version = ?, lang = ? WHERE id = ?", state.version, state.lang,
                  account);
     for (const FiguresStep& keep : world.hooks.keepFigures)

@@ -32,12 +32,12 @@ std::optional<PlayerState> loadState(const World& world, AccountId account);
 /// A state is stored as the text of its download, so that a restore keeps nobody waiting.
 std::optional<std::string> storedDownload(const World& world, AccountId account);
 
-/// The text of the state's download, which is what is stored of it.
-std::string downloadText(const PlayerState& state);
+/// What is stored of a state: the text of its download, packed.
+std::string storedForm(const PlayerState& state);
 
 /// Stores the state, whose version must be above the stored one, and runs the steps that keep figures.
-/// `download` is the state's downloadText() when it has been written already.
+/// `stored` is the state's storedForm() when it has been worked out already.
 void storeState(World& world, AccountId account, const PlayerState& state,
-                std::optional<std::string> download = std::nullopt);
+                std::optional<std::string> stored = std::nullopt);
 
 } // namespace quimbrell::server
