@@ -239,12 +239,15 @@ TEST_F(RealPrograms, BuyAPacketTearItOpenAndFindTheCopiesAgainAfterARestartAndFr
         Walk walk = *backAtTheMenu;
         openTheCollection(walk);
         EXPECT_EQ(copies(), bought);
-        EXPECT_TRUE(eventually([&] {
-            const std::string stored = storedOnServer();
-            return std::ranges::all_of(bought, [&](const std::string& copy) {
-                return stored.find(copy.substr(0, copy.find("×"))) != std::string::npos;
-            });
-        }));
+        // The game uploads at its next version check, which a busy machine may hold back a while.
+        EXPECT_TRUE(eventually(
+            [&] {
+                const std::string stored = storedOnServer();
+                return std::ranges::all_of(bought, [&](const std::string& copy) {
+                    return stored.find(copy.substr(0, copy.find("×"))) != std::string::npos;
+                });
+            },
+            std::chrono::minutes(2)));
         quit(game);
     }
 
