@@ -47,6 +47,9 @@ TEST_F(PaintingTest, EffectsOfAGroupReachWhatItHolds) {
 TEST_F(PaintingTest, OnlyWhatChangedIsRepaintedAndTheResultIsTheWholePicture) {
     Node& picture = root.addImage("images/del", {59, 59}, {100, 100});
     Text& label = root.addText("first", {}, {400, 600});
+    // Painted through its mask once, and again only as the stripes of the mask move within its bounds.
+    Node& masked = root.addRect(Rect::around({400, 300}, {300, 120}), {.fill = kBlack});
+    masked.setMask(Mask{"images/diag-mask"});
     QImage frame(768, 1024, QImage::Format_RGB32);
     EXPECT_EQ(stage.paint(frame), frame.rect());
     wait(1s);
@@ -56,6 +59,7 @@ TEST_F(PaintingTest, OnlyWhatChangedIsRepaintedAndTheResultIsTheWholePicture) {
     EXPECT_TRUE(QRect(340, 570, 120, 60).contains(stage.paint(frame)));
 
     picture.transition(300ms, {.x = 300, .scale = 2});
+    masked.transition(200ms, {.maskX = 30});
     label.remove();
     for (int frames = 0; frames < 40; ++frames, wait(16ms))
         if (stage.needsPaint())

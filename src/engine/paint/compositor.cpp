@@ -33,13 +33,38 @@ QImage paintAlone(QRect area, const PlacedBitmap& bitmap, QRgb fill) {
     return sheet;
 }
 
-PlacedBitmap masked(const DrawOp& op, QRect area) {
-    QImage sheet = paintAlone(area, op.bitmap, op.fill);
+/// Paints the bitmap through its mask over `sheet`, whose top left pixel lies at `origin` of the screen.
+void paintMasked(QImage& sheet, QPoint origin, const DrawOp& op) {
+    sheet.fill(Qt::transparent);
+    {
+        QPainter painter(&sheet);
+        paintShape(painter, origin, op.bitmap, op.fill);
+    }
     QPainter painter(&sheet);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.drawImage(QPoint(), paintAlone(area, op.mask, 0));
-    painter.end();
+    painter.drawImage(QPoint(), paintAlone({origin, sheet.size()}, op.mask, 0));
+}
+
+PlacedBitmap masked(const DrawOp& op, QRect area) {
+    QImage sheet(area.size(), QImage::Format_ARGB32_Premultiplied);
+    paintMasked(sheet, area.topLeft(), op);
     return {sheet, QTransform::fromTranslate(area.x(), area.y())};
+}
+
+int bandsFor(QRect area) {
+    return std::clamp(area.width() * area.height() / kPixelsPerBand, 1, kMostBands);
+}
+
+/// The rows [top, top + height) of `image`, whose pixels lie at `bits`, sharing them.
+QImage rowsOf(const QImage& image, uchar* bits, int top, int height) {
+    return QImage(bits + top * image.bytesPerLine(), image.width(), height, image.bytesPerLine(),
+                  image.format());
+}
+
+/// Whether two masked bitmaps make the same sheet, whatever their opacity.
+bool sameSheet(const DrawOp& one, const DrawOp& other) {
+    return one.bitmap == other.bitmap && one.fill == other.fill && one.mask == other.mask &&
+           one.bounds == other.bounds;
 }
 
 bool hides(const DrawOp& op, QRect area) {
@@ -112,30 +137,75 @@ void paintList(QImage& target, QPoint origin, QRect area, std::span<const DrawOp
     }
 }
 
+DisplayList Compositor::unmasked(const DisplayList& list) {
+    std::vector<MaskedSheet> sheets;
+    std::vector<std::size_t> fresh;
+    DisplayList result = list;
+    for (DrawOp& op : result) {
+        if (op.mask.image.isNull())
+            continue;
+        const auto kept =
+            std::ranges::find_if(sheets_, [&](const MaskedSheet& made) { return sameSheet(made.op, op); });
+        if (kept == sheets_.end())
+            fresh.push_back(sheets.size());
+        sheets.push_back({op, kept == sheets_.end() ? PlacedBitmap() : kept->sheet});
+    }
+    // Side by side, and a large one in bands as the frame itself would be.
+    QSemaphore finished;
+    int jobs = 0;
+    for (const std::size_t index : fresh) {
+        const DrawOp& op = sheets[index].op;
+        QImage& sheet = sheets[index].sheet.image;
+        sheet = QImage(op.bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        sheets[index].sheet.transform = QTransform::fromTranslate(op.bounds.x(), op.bounds.y());
+        const int bands = bandsFor(op.bounds);
+        for (int band = 0; band < bands; ++band, ++jobs) {
+            const int top = sheet.height() * band / bands;
+            const int height = sheet.height() * (band + 1) / bands - top;
+            pool_.start([&finished, &op, rows = rowsOf(sheet, sheet.bits(), top, height), top]() mutable {
+                paintMasked(rows, op.bounds.topLeft() + QPoint(0, top), op);
+                finished.release();
+            });
+        }
+    }
+    finished.acquire(jobs);
+    auto sheet = sheets.begin();
+    for (DrawOp& op : result)
+        if (!op.mask.image.isNull()) {
+            op.bitmap = (sheet++)->sheet;
+            op.mask = {};
+            op.fill = 0;
+        }
+    sheets_ = std::move(sheets);
+    return result;
+}
+
 QRect Compositor::update(QImage& frame, DisplayList list) {
     const std::vector<QRect> parts =
         frame.size() == paintedSize_ ? difference(painted_, list) : std::vector{frame.rect()};
     painted_ = std::move(list);
     paintedSize_ = frame.size();
+    if (std::ranges::all_of(parts, &QRect::isEmpty))
+        return {};
+    const DisplayList plain = unmasked(painted_);
     QRect changed;
     for (const QRect part : parts) {
         if (part.isEmpty())
             continue;
-        paint(frame, part, painted_);
+        paint(frame, part, plain);
         changed |= part;
     }
     return changed;
 }
 
 void Compositor::paint(QImage& frame, QRect area, const DisplayList& list) {
-    const int bands = std::clamp(area.width() * area.height() / kPixelsPerBand, 1, kMostBands);
+    const int bands = bandsFor(area);
     uchar* const pixels = frame.bits();
     const auto paintOne = [&](int index) {
         const int top = area.top() + area.height() * index / bands;
         const int height = area.top() + area.height() * (index + 1) / bands - top;
-        paintBand(QImage(pixels + top * frame.bytesPerLine(), frame.width(), height, frame.bytesPerLine(),
-                         frame.format()),
-                  {0, top}, {area.left(), top, area.width(), height}, list);
+        paintBand(rowsOf(frame, pixels, top, height), {0, top}, {area.left(), top, area.width(), height},
+                  list);
     };
     QSemaphore finished;
     for (int index = 1; index < bands; ++index)

@@ -16,10 +16,22 @@ class Compositor {
 public:
     /// Repaints what changed since the last update, and returns that part.
     QRect update(QImage& frame, DisplayList list);
+    /// Paints the whole of `area` afresh, keeping nothing for later.
     void paint(QImage& frame, QRect area, const DisplayList& list);
 
 private:
+    /// A masked bitmap, once painted through its mask, as it lies on the screen.
+    struct MaskedSheet {
+        DrawOp op;
+        PlacedBitmap sheet;
+    };
+
+    /// The list with each masked bitmap replaced by its sheet, made anew only for what changed: painting
+    /// through a mask costs many times a plain bitmap, and what lies still beneath a change is painted again.
+    DisplayList unmasked(const DisplayList& list);
+
     DisplayList painted_;
+    std::vector<MaskedSheet> sheets_;
     QSize paintedSize_;
     /// Not the global pool, which QPainter itself waits for.
     QThreadPool pool_;
