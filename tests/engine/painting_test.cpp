@@ -68,6 +68,33 @@ TEST_F(PaintingTest, OnlyWhatChangedIsRepaintedAndTheResultIsTheWholePicture) {
     EXPECT_EQ(frame, stage.shot());
 }
 
+TEST_F(PaintingTest, WhatLiesStillBeneathAMovingThingShowsAsItIsNow) {
+    Group& below = root.addGroup();
+    Node& still = below.addRect(Rect::around({300, 300}, {200, 200}), {.fill = {0, 0, 255}});
+    Node& moving = root.addRect(Rect::around({100, 300}, {80, 80}), {.fill = {0, 255, 0, 0.5}});
+    QImage frame(768, 1024, QImage::Format_RGB32);
+    stage.paint(frame);
+    const auto paintFor = [&](Millis duration) {
+        for (Millis passed{0}; passed < duration; passed += 16ms) {
+            wait(16ms);
+            if (stage.needsPaint())
+                stage.paint(frame);
+        }
+    };
+
+    moving.transition(1s, {.x = 500});
+    paintFor(200ms);
+    EXPECT_EQ(frame, stage.shot());
+    // What lay still changes, comes to rest again, and gains a neighbour beneath the moving square.
+    still.transition(100ms, {.alpha = 0.5});
+    paintFor(200ms);
+    EXPECT_EQ(frame, stage.shot());
+    below.addRect(Rect::around({400, 300}, {60, 300}), {.fill = {255, 0, 0}});
+    paintFor(700ms);
+    EXPECT_FALSE(scheduler.animating());
+    EXPECT_EQ(frame, stage.shot());
+}
+
 TEST_F(PaintingTest, ATextShrinksToItsLimitAndOneThatCannotIsAFault) {
     const TextStyle style;
     const double natural = root.addText("Exhibitions", style).size().width;

@@ -74,14 +74,21 @@ bool hides(const DrawOp& op, QRect area) {
            op.bitmap.transform.type() <= QTransform::TxTranslate && op.bounds.contains(area);
 }
 
-void paintBand(QImage band, QPoint origin, QRect area, std::span<const DrawOp> list) {
+/// Paints `list` over `beneath`, or over black without it, in the part `area` of the screen.
+void paintBand(QImage band, QPoint origin, QRect area, std::span<const DrawOp> list, const QImage* beneath) {
     const auto cover =
         std::find_if(list.rbegin(), list.rend(), [&](const DrawOp& op) { return hides(op, area); });
-    if (cover == list.rend())
-        QPainter(&band).fillRect(area.translated(-origin), Qt::black);
-    else
+    if (cover != list.rend())
         list = {std::prev(cover.base()), list.end()};
+    else if (beneath)
+        QPainter(&band).drawImage(area.translated(-origin), *beneath, area);
+    else
+        QPainter(&band).fillRect(area.translated(-origin), Qt::black);
     paintList(band, origin, area, list);
+}
+
+std::size_t commonStart(std::span<const DrawOp> one, std::span<const DrawOp> other) {
+    return std::ranges::mismatch(one, other).in1 - one.begin();
 }
 
 /// Joins the parts that overlap, so that no pixel is painted twice, and keeps those apart that lie apart: a
@@ -181,31 +188,72 @@ DisplayList Compositor::unmasked(const DisplayList& list) {
 }
 
 QRect Compositor::update(QImage& frame, DisplayList list) {
-    const std::vector<QRect> parts =
-        frame.size() == paintedSize_ ? difference(painted_, list) : std::vector{frame.rect()};
+    const bool sameSize = frame.size() == paintedSize_;
+    const std::vector<QRect> parts = sameSize ? difference(painted_, list) : std::vector{frame.rect()};
+    const std::size_t still = sameSize ? commonStart(painted_, list) : 0;
     painted_ = std::move(list);
     paintedSize_ = frame.size();
     if (std::ranges::all_of(parts, &QRect::isEmpty))
         return {};
     const DisplayList plain = unmasked(painted_);
+    const std::span<const DrawOp> beneath = holdStill(std::span(plain).first(still), parts);
     QRect changed;
     for (const QRect part : parts) {
         if (part.isEmpty())
             continue;
-        paint(frame, part, plain);
+        paintBands(frame, part, std::span(plain).subspan(beneath.size()),
+                   beneath.empty() ? nullptr : &backdrop_);
         changed |= part;
     }
     return changed;
 }
 
+std::span<const DrawOp> Compositor::holdStill(std::span<const DrawOp> still,
+                                              const std::vector<QRect>& parts) {
+    if (backdrop_.size() != paintedSize_) {
+        backdrop_ = QImage(paintedSize_, QImage::Format_RGB32);
+        backdropList_.clear();
+        backdropArea_ = {};
+    }
+    if (commonStart(backdropList_, still) < backdropList_.size()) {
+        backdropList_.clear();
+        backdropArea_ = {};
+    }
+    // What has come to rest since is added where the backdrop already holds what lies beneath it.
+    const std::span<const DrawOp> added = still.subspan(backdropList_.size());
+    const QRect addedBounds =
+        std::accumulate(added.begin(), added.end(), QRect(),
+                        [](QRect bounds, const DrawOp& op) { return bounds | op.bounds; });
+    for (const QRect area : backdropArea_& addedBounds)
+        paintBands(backdrop_, area, added, nullptr, false);
+    backdropList_.assign(still.begin(), still.end());
+    if (backdropList_.empty())
+        return {};
+    for (const QRect part : parts) {
+        for (const QRect area : QRegion(part) - backdropArea_)
+            paintBands(backdrop_, area, backdropList_, nullptr);
+        backdropArea_ += part;
+    }
+    return backdropList_;
+}
+
 void Compositor::paint(QImage& frame, QRect area, const DisplayList& list) {
+    paintBands(frame, area, list, nullptr);
+}
+
+void Compositor::paintBands(QImage& target, QRect area, std::span<const DrawOp> list, const QImage* beneath,
+                            bool afresh) {
     const int bands = bandsFor(area);
-    uchar* const pixels = frame.bits();
+    uchar* const pixels = target.bits();
     const auto paintOne = [&](int index) {
         const int top = area.top() + area.height() * index / bands;
         const int height = area.top() + area.height() * (index + 1) / bands - top;
-        paintBand(rowsOf(frame, pixels, top, height), {0, top}, {area.left(), top, area.width(), height},
-                  list);
+        const QRect rows(area.left(), top, area.width(), height);
+        QImage band = rowsOf(target, pixels, top, height);
+        if (afresh)
+            paintBand(std::move(band), {0, top}, rows, list, beneath);
+        else
+            paintList(band, {0, top}, rows, list);
     };
     QSemaphore finished;
     for (int index = 1; index < bands; ++index)
