@@ -32,18 +32,23 @@ bool isJpeg(const QString& path) {
     return path.endsWith(".jpg");
 }
 
-/// A JPEG decodes much faster at a half, a quarter or an eighth of its size, and is seldom needed twice.
-QImage readJpeg(const QString& path, QSize pixels) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QSize whole = reader.size();
+/// A JPEG decodes much faster at a half, a quarter or an eighth of its size.
+int jpegDivisor(QSize whole, QSize pixels) {
     int divisor = 1;
     while (divisor < 8 && whole.width() >= 2 * divisor * pixels.width() &&
            whole.height() >= 2 * divisor * pixels.height())
         divisor *= 2;
-    if (divisor > 1)
+    return divisor;
+}
+
+QImage readJpeg(const QString& path, int divisor) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (divisor > 1) {
+        const QSize whole = reader.size();
         reader.setScaledSize({whole.width() / divisor, whole.height() / divisor});
-    return resampled(read(reader), pixels);
+    }
+    return read(reader);
 }
 
 std::tuple<std::string, int, int> wishKey(const std::string& picture, QSize pixels) {
@@ -127,6 +132,25 @@ QImage Pictures::decodedFile(const QString& path, const std::string& revision) {
     return cache_.obtain("file " + path.toStdString() + revision, [&] { return readFile(path); });
 }
 
+Pictures::Decoding Pictures::decodingOf(const QString& path, const std::string& revision, QSize pixels) {
+    const std::string file = path.toStdString() + revision;
+    if (!isJpeg(path))
+        return {"file " + file, 1};
+    auto known = jpegSizes_.find(file);
+    if (known == jpegSizes_.end()) {
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        known = jpegSizes_.emplace(file, reader.size()).first;
+    }
+    const int divisor = jpegDivisor(known->second, pixels);
+    return {"jpeg " + file + " /" + std::to_string(divisor), divisor};
+}
+
+QImage Pictures::decodedAs(const QString& path, const Decoding& decoding) {
+    return cache_.obtain(decoding.key,
+                         [&] { return isJpeg(path) ? readJpeg(path, decoding.divisor) : readFile(path); });
+}
+
 QImage Pictures::scaled(const std::string& picture, QSize pixels) {
     if (const auto ready = prepared_.find(wishKey(picture, pixels)); ready != prepared_.end()) {
         QImage image = std::move(ready->second);
@@ -138,28 +162,24 @@ QImage Pictures::scaled(const std::string& picture, QSize pixels) {
     const QString path = findFor(picture, pixels).path;
     if (path.isEmpty())
         return {};
-    return isJpeg(path) ? readJpeg(path, pixels) : resampled(decodedFile(path, revision(picture)), pixels);
+    return resampled(decodedAs(path, decodingOf(path, revision(picture), pixels)), pixels);
 }
 
 struct Pictures::Job {
     std::string picture;
     QSize pixels;
     QString path;
-    /// Of a PNG, kept whole as `decodedFile` would keep it.
+    /// Kept as `decodedAs` would keep it.
     QImage whole;
-    std::string key;
+    Decoding decoding;
     bool decodes = false;
     QImage result;
     QSemaphore done;
 
     void run() {
-        if (isJpeg(path)) {
-            result = readJpeg(path, pixels);
-        } else {
-            if (decodes)
-                whole = readFile(path);
-            result = resampled(whole, pixels);
-        }
+        if (decodes)
+            whole = isJpeg(path) ? readJpeg(path, decoding.divisor) : readFile(path);
+        result = resampled(whole, pixels);
         done.release();
     }
 };
@@ -176,7 +196,7 @@ std::optional<QImage> Pictures::claimAhead(const Key& key) {
     ahead_.erase(pending);
     job->done.acquire();
     if (job->decodes && !job->whole.isNull())
-        cache_.obtain(job->key, [&] { return job->whole; });
+        cache_.obtain(job->decoding.key, [&] { return job->whole; });
     return std::move(job->result);
 }
 
@@ -198,11 +218,9 @@ void Pictures::prepare(const std::vector<PictureWish>& wishes) {
         job->path = findFor(picture, pixels).path;
         if (job->path.isEmpty())
             continue;
-        if (!isJpeg(job->path)) {
-            job->key = "file " + job->path.toStdString() + revision(picture);
-            job->whole = cache_.kept(job->key);
-            job->decodes = job->whole.isNull();
-        }
+        job->decoding = decodingOf(job->path, revision(picture), pixels);
+        job->whole = cache_.kept(job->decoding.key);
+        job->decodes = job->whole.isNull();
         if (ahead) {
             pool_.start([job] { job->run(); });
             ahead_[key] = std::move(job);
@@ -221,7 +239,7 @@ void Pictures::prepare(const std::vector<PictureWish>& wishes) {
     for (const std::shared_ptr<Job>& job : jobs) {
         job->done.acquire();
         if (job->decodes && !job->whole.isNull())
-            cache_.obtain(job->key, [&] { return job->whole; });
+            cache_.obtain(job->decoding.key, [&] { return job->whole; });
         if (!job->result.isNull())
             prepared_[wishKey(job->picture, job->pixels)] = std::move(job->result);
     }

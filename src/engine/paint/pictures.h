@@ -62,6 +62,14 @@ private:
         QSize pixels;
     };
 
+    /// Where a file decoded for a size is kept, and how many times smaller than the file it is decoded. A
+    /// JPEG is decoded only as large as it is needed, but then kept too: copies that grow or shrink a little
+    /// need it again.
+    struct Decoding {
+        std::string key;
+        int divisor = 1;
+    };
+
     struct Job;
     using Key = std::tuple<std::string, int, int>;
 
@@ -72,6 +80,8 @@ private:
     File findFor(const std::string& picture, QSize pixels);
     /// `revision` tells apart the versions of a file that is given by its path and may be rewritten.
     QImage decodedFile(const QString& path, const std::string& revision);
+    Decoding decodingOf(const QString& path, const std::string& revision, QSize pixels);
+    QImage decodedAs(const QString& path, const Decoding& decoding);
 
     std::filesystem::path resources_;
     bool highResolution_;
@@ -79,6 +89,7 @@ private:
     std::map<std::string, File> shipped_;
     std::map<std::string, Single> singles_;
     std::map<std::string, Size> sizes_;
+    std::map<std::string, QSize> jpegSizes_;
     std::map<Key, QImage> prepared_;
     std::map<Key, std::shared_ptr<Job>> ahead_;
     /// Not the global pool, which QPainter itself waits for.
