@@ -8,7 +8,7 @@
 namespace quimbrell {
 namespace {
 
-constexpr int kMostBands = 4;
+constexpr int kMostBands = 8;
 constexpr int kPixelsPerBand = 120'000;
 /// Beyond this many changes, sorting out which overlap costs more than it may save.
 constexpr std::size_t kMostParts = 64;
