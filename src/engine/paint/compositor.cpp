@@ -51,8 +51,17 @@ PlacedBitmap masked(const DrawOp& op, QRect area) {
     return {sheet, QTransform::fromTranslate(area.x(), area.y())};
 }
 
-int bandsFor(QRect area) {
-    return std::clamp(area.width() * area.height() / kPixelsPerBand, 1, kMostBands);
+int pixels(QRect area) {
+    return area.width() * area.height();
+}
+
+/// By the pixels that painting `area` touches, however many layers deep: a small pile of thirty copies is
+/// as much work as a whole screen.
+int bandsFor(QRect area, std::span<const DrawOp> list) {
+    const long long painted =
+        std::accumulate(list.begin(), list.end(), 0LL,
+                        [&](long long sum, const DrawOp& op) { return sum + pixels(op.bounds & area); });
+    return static_cast<int>(std::clamp(painted / kPixelsPerBand, 1LL, 1LL * kMostBands));
 }
 
 /// The rows [top, top + height) of `image`, whose pixels lie at `bits`, sharing them.
@@ -165,7 +174,7 @@ DisplayList Compositor::unmasked(const DisplayList& list) {
         QImage& sheet = sheets[index].sheet.image;
         sheet = QImage(op.bounds.size(), QImage::Format_ARGB32_Premultiplied);
         sheets[index].sheet.transform = QTransform::fromTranslate(op.bounds.x(), op.bounds.y());
-        const int bands = bandsFor(op.bounds);
+        const int bands = bandsFor(op.bounds, std::span(&op, 1));
         for (int band = 0; band < bands; ++band, ++jobs) {
             const int top = sheet.height() * band / bands;
             const int height = sheet.height() * (band + 1) / bands - top;
@@ -243,7 +252,7 @@ void Compositor::paint(QImage& frame, QRect area, const DisplayList& list) {
 
 void Compositor::paintBands(QImage& target, QRect area, std::span<const DrawOp> list, const QImage* beneath,
                             bool afresh) {
-    const int bands = bandsFor(area);
+    const int bands = bandsFor(area, list);
     uchar* const pixels = target.bits();
     const auto paintOne = [&](int index) {
         const int top = area.top() + area.height() * index / bands;
