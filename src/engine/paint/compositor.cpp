@@ -51,8 +51,8 @@ PlacedBitmap masked(const DrawOp& op, QRect area) {
     return {sheet, QTransform::fromTranslate(area.x(), area.y())};
 }
 
-int pixels(QRect area) {
-    return area.width() * area.height();
+long long areaOf(QRect area) {
+    return 1LL * area.width() * area.height();
 }
 
 /// By the pixels that painting `area` touches, however many layers deep: a small pile of thirty copies is
@@ -60,7 +60,7 @@ int pixels(QRect area) {
 int bandsFor(QRect area, std::span<const DrawOp> list) {
     const long long painted =
         std::accumulate(list.begin(), list.end(), 0LL,
-                        [&](long long sum, const DrawOp& op) { return sum + pixels(op.bounds & area); });
+                        [&](long long sum, const DrawOp& op) { return sum + areaOf(op.bounds & area); });
     return static_cast<int>(std::clamp(painted / kPixelsPerBand, 1LL, 1LL * kMostBands));
 }
 
@@ -233,7 +233,7 @@ std::span<const DrawOp> Compositor::holdStill(std::span<const DrawOp> still,
     const QRect addedBounds =
         std::accumulate(added.begin(), added.end(), QRect(),
                         [](QRect bounds, const DrawOp& op) { return bounds | op.bounds; });
-    for (const QRect area : backdropArea_& addedBounds)
+    for (const QRect area : backdropArea_.intersected(addedBounds))
         paintBands(backdrop_, area, added, nullptr, false);
     backdropList_.assign(still.begin(), still.end());
     if (backdropList_.empty())
