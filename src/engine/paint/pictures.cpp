@@ -41,14 +41,8 @@ int jpegDivisor(QSize whole, QSize pixels) {
     return divisor;
 }
 
-QImage readJpeg(const QString& path, int divisor) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (divisor > 1) {
-        const QSize whole = reader.size();
-        reader.setScaledSize({whole.width() / divisor, whole.height() / divisor});
-    }
-    return read(reader);
+std::string jpegKey(const std::string& file, int divisor) {
+    return "jpeg " + file + " /" + std::to_string(divisor);
 }
 
 std::tuple<std::string, int, int> wishKey(const std::string& picture, QSize pixels) {
@@ -132,23 +126,42 @@ QImage Pictures::decodedFile(const QString& path, const std::string& revision) {
     return cache_.obtain("file " + path.toStdString() + revision, [&] { return readFile(path); });
 }
 
-Pictures::Decoding Pictures::decodingOf(const QString& path, const std::string& revision, QSize pixels) {
-    const std::string file = path.toStdString() + revision;
+/// Decodes the file for `pixels`, and works out the decoding of a JPEG whose size was not known.
+QImage Pictures::decode(const QString& path, QSize pixels, Decoding& decoding) {
     if (!isJpeg(path))
-        return {"file " + file, 1};
-    auto known = jpegSizes_.find(file);
-    if (known == jpegSizes_.end()) {
-        QImageReader reader(path);
-        reader.setDecideFormatFromContent(true);
-        known = jpegSizes_.emplace(file, reader.size()).first;
+        return readFile(path);
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    decoding.whole = reader.size();
+    if (decoding.key.empty()) {
+        decoding.divisor = jpegDivisor(decoding.whole, pixels);
+        decoding.key = jpegKey(decoding.file, decoding.divisor);
     }
-    const int divisor = jpegDivisor(known->second, pixels);
-    return {"jpeg " + file + " /" + std::to_string(divisor), divisor};
+    if (decoding.divisor > 1)
+        reader.setScaledSize(
+            {decoding.whole.width() / decoding.divisor, decoding.whole.height() / decoding.divisor});
+    return read(reader);
 }
 
-QImage Pictures::decodedAs(const QString& path, const Decoding& decoding) {
-    return cache_.obtain(decoding.key,
-                         [&] { return isJpeg(path) ? readJpeg(path, decoding.divisor) : readFile(path); });
+Pictures::Decoding Pictures::decodingOf(const QString& path, const std::string& revision,
+                                        QSize pixels) const {
+    const std::string file = path.toStdString() + revision;
+    if (!isJpeg(path))
+        return {file, "file " + file};
+    // A JPEG seen for the first time is measured where it is decoded, off the loop when it can be.
+    const auto known = jpegSizes_.find(file);
+    if (known == jpegSizes_.end())
+        return {file};
+    const int divisor = jpegDivisor(known->second, pixels);
+    return {file, jpegKey(file, divisor), divisor, known->second};
+}
+
+void Pictures::keep(const Decoding& decoding, const QImage& whole) {
+    if (whole.isNull())
+        return;
+    if (decoding.whole.isValid())
+        jpegSizes_.emplace(decoding.file, decoding.whole);
+    cache_.obtain(decoding.key, [&] { return whole; });
 }
 
 QImage Pictures::scaled(const std::string& picture, QSize pixels) {
@@ -162,14 +175,19 @@ QImage Pictures::scaled(const std::string& picture, QSize pixels) {
     const QString path = findFor(picture, pixels).path;
     if (path.isEmpty())
         return {};
-    return resampled(decodedAs(path, decodingOf(path, revision(picture), pixels)), pixels);
+    Decoding decoding = decodingOf(path, revision(picture), pixels);
+    if (QImage kept = decoding.key.empty() ? QImage() : cache_.kept(decoding.key); !kept.isNull())
+        return resampled(kept, pixels);
+    const QImage whole = decode(path, pixels, decoding);
+    keep(decoding, whole);
+    return resampled(whole, pixels);
 }
 
 struct Pictures::Job {
     std::string picture;
     QSize pixels;
     QString path;
-    /// Kept as `decodedAs` would keep it.
+    /// Kept as `scaled` would keep it.
     QImage whole;
     Decoding decoding;
     bool decodes = false;
@@ -178,7 +196,7 @@ struct Pictures::Job {
 
     void run() {
         if (decodes)
-            whole = isJpeg(path) ? readJpeg(path, decoding.divisor) : readFile(path);
+            whole = decode(path, pixels, decoding);
         result = resampled(whole, pixels);
         done.release();
     }
@@ -195,8 +213,8 @@ std::optional<QImage> Pictures::claimAhead(const Key& key) {
     const std::shared_ptr<Job> job = std::move(pending->second);
     ahead_.erase(pending);
     job->done.acquire();
-    if (job->decodes && !job->whole.isNull())
-        cache_.obtain(job->decoding.key, [&] { return job->whole; });
+    if (job->decodes)
+        keep(job->decoding, job->whole);
     return std::move(job->result);
 }
 
@@ -219,7 +237,8 @@ void Pictures::prepare(const std::vector<PictureWish>& wishes) {
         if (job->path.isEmpty())
             continue;
         job->decoding = decodingOf(job->path, revision(picture), pixels);
-        job->whole = cache_.kept(job->decoding.key);
+        if (!job->decoding.key.empty())
+            job->whole = cache_.kept(job->decoding.key);
         job->decodes = job->whole.isNull();
         if (ahead) {
             pool_.start([job] { job->run(); });
@@ -238,8 +257,8 @@ void Pictures::prepare(const std::vector<PictureWish>& wishes) {
         pool_.start([job = job.get()] { job->run(); }, kNow);
     for (const std::shared_ptr<Job>& job : jobs) {
         job->done.acquire();
-        if (job->decodes && !job->whole.isNull())
-            cache_.obtain(job->decoding.key, [&] { return job->whole; });
+        if (job->decodes)
+            keep(job->decoding, job->whole);
         if (!job->result.isNull())
             prepared_[wishKey(job->picture, job->pixels)] = std::move(job->result);
     }

@@ -66,8 +66,12 @@ private:
     /// JPEG is decoded only as large as it is needed, but then kept too: copies that grow or shrink a little
     /// need it again.
     struct Decoding {
+        std::string file;
+        /// Empty for a JPEG whose size is not known yet.
         std::string key;
         int divisor = 1;
+        /// Of a JPEG, once known.
+        QSize whole;
     };
 
     struct Job;
@@ -80,8 +84,10 @@ private:
     File findFor(const std::string& picture, QSize pixels);
     /// `revision` tells apart the versions of a file that is given by its path and may be rewritten.
     QImage decodedFile(const QString& path, const std::string& revision);
-    Decoding decodingOf(const QString& path, const std::string& revision, QSize pixels);
-    QImage decodedAs(const QString& path, const Decoding& decoding);
+    Decoding decodingOf(const QString& path, const std::string& revision, QSize pixels) const;
+    /// Safe on any thread.
+    static QImage decode(const QString& path, QSize pixels, Decoding& decoding);
+    void keep(const Decoding& decoding, const QImage& whole);
 
     std::filesystem::path resources_;
     bool highResolution_;
