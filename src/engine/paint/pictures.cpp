@@ -57,8 +57,10 @@ QImage resampled(const QImage& image, QSize pixels) {
     return paintable(image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
-Pictures::Pictures(std::filesystem::path resources, bool highResolution, BitmapCache& cache)
-    : resources_(std::move(resources)), highResolution_(highResolution), cache_(cache) {
+Pictures::Pictures(std::filesystem::path resources, bool highResolution, BitmapCache& cache,
+                   std::size_t decodedBudget)
+    : resources_(std::move(resources)), highResolution_(highResolution), cache_(cache),
+      decodedJpegs_(decodedBudget) {
     pool_.setMaxThreadCount(kMostDecoders);
 }
 
@@ -161,7 +163,11 @@ void Pictures::keep(const Decoding& decoding, const QImage& whole) {
         return;
     if (decoding.whole.isValid())
         jpegSizes_.emplace(decoding.file, decoding.whole);
-    cache_.obtain(decoding.key, [&] { return whole; });
+    cacheFor(decoding).obtain(decoding.key, [&] { return whole; });
+}
+
+BitmapCache& Pictures::cacheFor(const Decoding& decoding) {
+    return decoding.key.starts_with("jpeg ") ? decodedJpegs_ : cache_;
 }
 
 QImage Pictures::scaled(const std::string& picture, QSize pixels) {
@@ -176,7 +182,7 @@ QImage Pictures::scaled(const std::string& picture, QSize pixels) {
     if (path.isEmpty())
         return {};
     Decoding decoding = decodingOf(path, revision(picture), pixels);
-    if (QImage kept = decoding.key.empty() ? QImage() : cache_.kept(decoding.key); !kept.isNull())
+    if (QImage kept = decoding.key.empty() ? QImage() : cacheFor(decoding).kept(decoding.key); !kept.isNull())
         return resampled(kept, pixels);
     const QImage whole = decode(path, pixels, decoding);
     keep(decoding, whole);
@@ -221,6 +227,7 @@ std::optional<QImage> Pictures::claimAhead(const Key& key) {
 void Pictures::dropAhead() {
     // A job still decoding holds its own share, and ends unseen.
     ahead_.clear();
+    decodedJpegs_.clear();
 }
 
 void Pictures::prepare(const std::vector<PictureWish>& wishes) {
@@ -238,7 +245,7 @@ void Pictures::prepare(const std::vector<PictureWish>& wishes) {
             continue;
         job->decoding = decodingOf(job->path, revision(picture), pixels);
         if (!job->decoding.key.empty())
-            job->whole = cache_.kept(job->decoding.key);
+            job->whole = cacheFor(job->decoding).kept(job->decoding.key);
         job->decodes = job->whole.isNull();
         if (ahead) {
             pool_.start([job] { job->run(); });

@@ -27,7 +27,9 @@ struct PictureWish {
 
 class Pictures {
 public:
-    Pictures(std::filesystem::path resources, bool highResolution, BitmapCache& cache);
+    /// Decoded JPEGs are kept apart, up to `decodedBudget` bytes, so that they push out no other bitmap.
+    Pictures(std::filesystem::path resources, bool highResolution, BitmapCache& cache,
+             std::size_t decodedBudget = 0);
     ~Pictures();
 
     bool exists(const std::string& picture) { return !find(picture).path.isEmpty(); }
@@ -47,7 +49,7 @@ public:
     void prepare(const std::vector<PictureWish>& wishes);
     /// Forgets what was prepared for this frame and not asked for.
     void dropPrepared() { prepared_.clear(); }
-    /// Forgets too what was wished ahead.
+    /// Forgets too what was wished ahead, and the JPEGs kept decoded.
     void dropAhead();
 
 private:
@@ -88,10 +90,12 @@ private:
     /// Safe on any thread.
     static QImage decode(const QString& path, QSize pixels, Decoding& decoding);
     void keep(const Decoding& decoding, const QImage& whole);
+    BitmapCache& cacheFor(const Decoding& decoding);
 
     std::filesystem::path resources_;
     bool highResolution_;
     BitmapCache& cache_;
+    BitmapCache decodedJpegs_;
     std::map<std::string, File> shipped_;
     std::map<std::string, Single> singles_;
     std::map<std::string, Size> sizes_;
