@@ -186,7 +186,7 @@ private:
     void topIsGoingAway() {
         torn_ = true;
         for (const OpenedCopy& copy : openPacket(game, packet_))
-            unmade_.push_back({copy, game.random.between(-kPileTurn, kPileTurn)});
+            opened_.push_back({copy, game.random.between(-kPileTurn, kPileTurn)});
         makeCopies(kMadePerFrame);
         game.scheduler.eachFrame(making_, [this] { makeCopies(copies_.size() + kMadePerFrame); });
         // The packet hides the pile until it slides away, so the copies may join it one a frame once their
@@ -200,8 +200,8 @@ private:
     /// Makes the nodes of the first `count` copies, hidden on the pile.
     void makeCopies(std::size_t count) {
         const Point pile(area().center().x + kPileOffsetX, area().center().y);
-        while (copies_.size() < std::min(count, unmade_.size())) {
-            const auto& [copy, turn] = unmade_[copies_.size()];
+        while (copies_.size() < std::min(count, opened_.size())) {
+            const auto& [copy, turn] = opened_[copies_.size()];
             StampView& view = addCopy(game, stampsGroup_, copy.copy.text(), pile);
             view.setScale(kPileScale);
             view.setRotation(turn);
@@ -211,7 +211,7 @@ private:
             view.setAwaited();
             copies_.push_back(&view);
         }
-        if (copies_.size() == unmade_.size())
+        if (copies_.size() == opened_.size())
             making_.end();
     }
 
@@ -220,12 +220,12 @@ private:
         makeCopies(count);
         for (; dealt_ < std::min(count, copies_.size()); ++dealt_)
             copies_[dealt_]->setVisible(true);
-        if (dealt_ == unmade_.size())
+        if (dealt_ == opened_.size())
             dealing_.end();
     }
 
     void slideAway() {
-        deal(unmade_.size());
+        deal(opened_.size());
         const double bottom = area().bottom();
         const std::array<double, 4> lowerEdges = {bottom + 200, bottom + 200, bottom + 219, bottom + 255};
         for (std::size_t part = 0; part < packetParts_.size(); ++part) {
@@ -306,12 +306,13 @@ private:
     Image* stripe_ = nullptr;
     Shape* strip_ = nullptr;
     Image* hint_ = nullptr;
-    struct Unmade {
+    /// A copy that the packet held, with the turn it lies at on the pile.
+    struct Opened {
         OpenedCopy copy;
         int turn;
     };
 
-    std::vector<Unmade> unmade_;
+    std::vector<Opened> opened_;
     std::vector<StampView*> copies_;
     Lifetime making_;
     std::size_t dealt_ = 0;
