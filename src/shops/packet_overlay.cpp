@@ -46,6 +46,9 @@ constexpr Millis kFadeDelay = 1ms;
 /// Leaves the copies' pictures time to decode before they join the pile, and them time to join it before
 /// the packet slides away.
 constexpr Millis kDealDelay = 300ms;
+/// The copies' nodes are made a few a frame: each asks for its large picture, and thirty at once would
+/// stall the frame in which the strip comes off.
+constexpr std::size_t kMadePerFrame = 5;
 
 constexpr double kPileScale = 0.42;
 constexpr double kPileOffsetX = 10;
@@ -182,18 +185,10 @@ private:
 
     void topIsGoingAway() {
         torn_ = true;
-        const std::vector<OpenedCopy> opened = openPacket(game, packet_);
-        const Point pile(area().center().x + kPileOffsetX, area().center().y);
-        for (const OpenedCopy& copy : opened) {
-            StampView& view = addCopy(game, stampsGroup_, copy.copy.text(), pile);
-            view.setScale(kPileScale);
-            view.setRotation(game.random.between(-kPileTurn, kPileTurn));
-            if (!copy.kept)
-                view.setAlpha(kDiscardedAlpha);
-            view.setVisible(false);
-            view.setAwaited();
-            copies_.push_back(&view);
-        }
+        for (const OpenedCopy& copy : openPacket(game, packet_))
+            opened_.push_back({copy, game.random.between(-kPileTurn, kPileTurn)});
+        makeCopies(kMadePerFrame);
+        game.scheduler.eachFrame(making_, [this] { makeCopies(copies_.size() + kMadePerFrame); });
         // The packet hides the pile until it slides away, so the copies may join it one a frame once their
         // pictures are decoded: drawing thirty new copies at once would stall the frame in which the strip
         // comes off.
@@ -202,16 +197,35 @@ private:
         after(kSlideDelay, [this] { slideAway(); });
     }
 
+    /// Makes the nodes of the first `count` copies, hidden on the pile.
+    void makeCopies(std::size_t count) {
+        const Point pile(area().center().x + kPileOffsetX, area().center().y);
+        while (copies_.size() < std::min(count, opened_.size())) {
+            const auto& [copy, turn] = opened_[copies_.size()];
+            StampView& view = addCopy(game, stampsGroup_, copy.copy.text(), pile);
+            view.setScale(kPileScale);
+            view.setRotation(turn);
+            if (!copy.kept)
+                view.setAlpha(kDiscardedAlpha);
+            view.setVisible(false);
+            view.setAwaited();
+            copies_.push_back(&view);
+        }
+        if (copies_.size() == opened_.size())
+            making_.end();
+    }
+
     /// Lets the first `count` copies show.
     void deal(std::size_t count) {
+        makeCopies(count);
         for (; dealt_ < std::min(count, copies_.size()); ++dealt_)
             copies_[dealt_]->setVisible(true);
-        if (dealt_ == copies_.size())
+        if (dealt_ == opened_.size())
             dealing_.end();
     }
 
     void slideAway() {
-        deal(copies_.size());
+        deal(opened_.size());
         const double bottom = area().bottom();
         const std::array<double, 4> lowerEdges = {bottom + 200, bottom + 200, bottom + 219, bottom + 255};
         for (std::size_t part = 0; part < packetParts_.size(); ++part) {
@@ -292,7 +306,15 @@ private:
     Image* stripe_ = nullptr;
     Shape* strip_ = nullptr;
     Image* hint_ = nullptr;
+    /// A copy that the packet held, with the turn it lies at on the pile.
+    struct Opened {
+        OpenedCopy copy;
+        int turn;
+    };
+
+    std::vector<Opened> opened_;
     std::vector<StampView*> copies_;
+    Lifetime making_;
     std::size_t dealt_ = 0;
     Lifetime dealing_;
 

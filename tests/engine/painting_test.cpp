@@ -47,6 +47,9 @@ TEST_F(PaintingTest, EffectsOfAGroupReachWhatItHolds) {
 TEST_F(PaintingTest, OnlyWhatChangedIsRepaintedAndTheResultIsTheWholePicture) {
     Node& picture = root.addImage("images/del", {59, 59}, {100, 100});
     Text& label = root.addText("first", {}, {400, 600});
+    // Painted through its mask once, and again only as the stripes of the mask move within its bounds.
+    Node& masked = root.addRect(Rect::around({400, 300}, {300, 120}), {.fill = kBlack});
+    masked.setMask(Mask{"images/diag-mask"});
     QImage frame(768, 1024, QImage::Format_RGB32);
     EXPECT_EQ(stage.paint(frame), frame.rect());
     wait(1s);
@@ -56,11 +59,39 @@ TEST_F(PaintingTest, OnlyWhatChangedIsRepaintedAndTheResultIsTheWholePicture) {
     EXPECT_TRUE(QRect(340, 570, 120, 60).contains(stage.paint(frame)));
 
     picture.transition(300ms, {.x = 300, .scale = 2});
+    masked.transition(200ms, {.maskX = 30});
     label.remove();
     for (int frames = 0; frames < 40; ++frames, wait(16ms))
         if (stage.needsPaint())
             stage.paint(frame);
     EXPECT_FALSE(stage.needsPaint());
+    EXPECT_EQ(frame, stage.shot());
+}
+
+TEST_F(PaintingTest, WhatLiesStillBeneathAMovingThingShowsAsItIsNow) {
+    Group& below = root.addGroup();
+    Node& still = below.addRect(Rect::around({300, 300}, {200, 200}), {.fill = {0, 0, 255}});
+    Node& moving = root.addRect(Rect::around({100, 300}, {80, 80}), {.fill = {0, 255, 0, 0.5}});
+    QImage frame(768, 1024, QImage::Format_RGB32);
+    stage.paint(frame);
+    const auto paintFor = [&](Millis duration) {
+        for (Millis passed{0}; passed < duration; passed += 16ms) {
+            wait(16ms);
+            if (stage.needsPaint())
+                stage.paint(frame);
+        }
+    };
+
+    moving.transition(1s, {.x = 500});
+    paintFor(200ms);
+    EXPECT_EQ(frame, stage.shot());
+    // What lay still changes, comes to rest again, and gains a neighbour beneath the moving square.
+    still.transition(100ms, {.alpha = 0.5});
+    paintFor(200ms);
+    EXPECT_EQ(frame, stage.shot());
+    below.addRect(Rect::around({400, 300}, {60, 300}), {.fill = {255, 0, 0}});
+    paintFor(700ms);
+    EXPECT_FALSE(scheduler.animating());
     EXPECT_EQ(frame, stage.shot());
 }
 

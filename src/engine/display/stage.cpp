@@ -39,6 +39,12 @@ std::size_t cacheBudget(PixelSize screen) {
     return std::min(kScreensKept * 4 * screen.width * screen.height, kMost);
 }
 
+/// Enough for the pictures of a packet's worth of copies.
+std::size_t decodedBudget(PixelSize screen) {
+    constexpr std::size_t kScreensKept = 3;
+    return kScreensKept * 4 * screen.width * screen.height;
+}
+
 QTransform contentToPixels(const QImage& frame, Rect area) {
     return QTransform::fromScale(frame.width() / area.width, frame.height() / area.height);
 }
@@ -56,7 +62,8 @@ void preparePictures(Pictures& pictures, BitmapCache& cache, Node& root, const Q
 Stage::Stage(Scheduler& scheduler, const std::filesystem::path& resources, PixelSize screen, FontTable fonts)
     : scheduler_(scheduler), screen_(screen), fonts_(std::move(fonts)),
       cache_(std::make_unique<BitmapCache>(cacheBudget(screen))),
-      pictures_(std::make_unique<Pictures>(resources, screen.height > kTallestSingleResolution, *cache_)),
+      pictures_(std::make_unique<Pictures>(resources, screen.height > kTallestSingleResolution, *cache_,
+                                           decodedBudget(screen))),
       compositor_(std::make_unique<Compositor>()), root_(std::make_unique<Group>(*this)), touches_(*root_) {
     holdMappingThreshold();
     loadFonts(resources / "fonts");

@@ -32,18 +32,17 @@ bool isJpeg(const QString& path) {
     return path.endsWith(".jpg");
 }
 
-/// A JPEG decodes much faster at a half, a quarter or an eighth of its size, and is seldom needed twice.
-QImage readJpeg(const QString& path, QSize pixels) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QSize whole = reader.size();
+/// A JPEG decodes much faster at a half, a quarter or an eighth of its size.
+int jpegDivisor(QSize whole, QSize pixels) {
     int divisor = 1;
     while (divisor < 8 && whole.width() >= 2 * divisor * pixels.width() &&
            whole.height() >= 2 * divisor * pixels.height())
         divisor *= 2;
-    if (divisor > 1)
-        reader.setScaledSize({whole.width() / divisor, whole.height() / divisor});
-    return resampled(read(reader), pixels);
+    return divisor;
+}
+
+std::string jpegKey(const std::string& file, int divisor) {
+    return "jpeg " + file + " /" + std::to_string(divisor);
 }
 
 std::tuple<std::string, int, int> wishKey(const std::string& picture, QSize pixels) {
@@ -58,8 +57,10 @@ QImage resampled(const QImage& image, QSize pixels) {
     return paintable(image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
-Pictures::Pictures(std::filesystem::path resources, bool highResolution, BitmapCache& cache)
-    : resources_(std::move(resources)), highResolution_(highResolution), cache_(cache) {
+Pictures::Pictures(std::filesystem::path resources, bool highResolution, BitmapCache& cache,
+                   std::size_t decodedBudget)
+    : resources_(std::move(resources)), highResolution_(highResolution), cache_(cache),
+      decodedJpegs_(decodedBudget) {
     pool_.setMaxThreadCount(kMostDecoders);
 }
 
@@ -127,6 +128,48 @@ QImage Pictures::decodedFile(const QString& path, const std::string& revision) {
     return cache_.obtain("file " + path.toStdString() + revision, [&] { return readFile(path); });
 }
 
+/// Decodes the file for `pixels`, and works out the decoding of a JPEG whose size was not known.
+QImage Pictures::decode(const QString& path, QSize pixels, Decoding& decoding) {
+    if (!isJpeg(path))
+        return readFile(path);
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    decoding.whole = reader.size();
+    if (decoding.key.empty()) {
+        decoding.divisor = jpegDivisor(decoding.whole, pixels);
+        decoding.key = jpegKey(decoding.file, decoding.divisor);
+    }
+    if (decoding.divisor > 1)
+        reader.setScaledSize(
+            {decoding.whole.width() / decoding.divisor, decoding.whole.height() / decoding.divisor});
+    return read(reader);
+}
+
+Pictures::Decoding Pictures::decodingOf(const QString& path, const std::string& revision,
+                                        QSize pixels) const {
+    const std::string file = path.toStdString() + revision;
+    if (!isJpeg(path))
+        return {file, "file " + file};
+    // A JPEG seen for the first time is measured where it is decoded, off the loop when it can be.
+    const auto known = jpegSizes_.find(file);
+    if (known == jpegSizes_.end())
+        return {file};
+    const int divisor = jpegDivisor(known->second, pixels);
+    return {file, jpegKey(file, divisor), divisor, known->second};
+}
+
+void Pictures::keep(const Decoding& decoding, const QImage& whole) {
+    if (whole.isNull())
+        return;
+    if (decoding.whole.isValid())
+        jpegSizes_.emplace(decoding.file, decoding.whole);
+    cacheFor(decoding).obtain(decoding.key, [&] { return whole; });
+}
+
+BitmapCache& Pictures::cacheFor(const Decoding& decoding) {
+    return decoding.key.starts_with("jpeg ") ? decodedJpegs_ : cache_;
+}
+
 QImage Pictures::scaled(const std::string& picture, QSize pixels) {
     if (const auto ready = prepared_.find(wishKey(picture, pixels)); ready != prepared_.end()) {
         QImage image = std::move(ready->second);
@@ -138,28 +181,29 @@ QImage Pictures::scaled(const std::string& picture, QSize pixels) {
     const QString path = findFor(picture, pixels).path;
     if (path.isEmpty())
         return {};
-    return isJpeg(path) ? readJpeg(path, pixels) : resampled(decodedFile(path, revision(picture)), pixels);
+    Decoding decoding = decodingOf(path, revision(picture), pixels);
+    if (QImage kept = decoding.key.empty() ? QImage() : cacheFor(decoding).kept(decoding.key); !kept.isNull())
+        return resampled(kept, pixels);
+    const QImage whole = decode(path, pixels, decoding);
+    keep(decoding, whole);
+    return resampled(whole, pixels);
 }
 
 struct Pictures::Job {
     std::string picture;
     QSize pixels;
     QString path;
-    /// Of a PNG, kept whole as `decodedFile` would keep it.
+    /// Kept as `scaled` would keep it.
     QImage whole;
-    std::string key;
+    Decoding decoding;
     bool decodes = false;
     QImage result;
     QSemaphore done;
 
     void run() {
-        if (isJpeg(path)) {
-            result = readJpeg(path, pixels);
-        } else {
-            if (decodes)
-                whole = readFile(path);
-            result = resampled(whole, pixels);
-        }
+        if (decodes)
+            whole = decode(path, pixels, decoding);
+        result = resampled(whole, pixels);
         done.release();
     }
 };
@@ -175,14 +219,15 @@ std::optional<QImage> Pictures::claimAhead(const Key& key) {
     const std::shared_ptr<Job> job = std::move(pending->second);
     ahead_.erase(pending);
     job->done.acquire();
-    if (job->decodes && !job->whole.isNull())
-        cache_.obtain(job->key, [&] { return job->whole; });
+    if (job->decodes)
+        keep(job->decoding, job->whole);
     return std::move(job->result);
 }
 
 void Pictures::dropAhead() {
     // A job still decoding holds its own share, and ends unseen.
     ahead_.clear();
+    decodedJpegs_.clear();
 }
 
 void Pictures::prepare(const std::vector<PictureWish>& wishes) {
@@ -198,11 +243,10 @@ void Pictures::prepare(const std::vector<PictureWish>& wishes) {
         job->path = findFor(picture, pixels).path;
         if (job->path.isEmpty())
             continue;
-        if (!isJpeg(job->path)) {
-            job->key = "file " + job->path.toStdString() + revision(picture);
-            job->whole = cache_.kept(job->key);
-            job->decodes = job->whole.isNull();
-        }
+        job->decoding = decodingOf(job->path, revision(picture), pixels);
+        if (!job->decoding.key.empty())
+            job->whole = cacheFor(job->decoding).kept(job->decoding.key);
+        job->decodes = job->whole.isNull();
         if (ahead) {
             pool_.start([job] { job->run(); });
             ahead_[key] = std::move(job);
@@ -220,8 +264,8 @@ void Pictures::prepare(const std::vector<PictureWish>& wishes) {
         pool_.start([job = job.get()] { job->run(); }, kNow);
     for (const std::shared_ptr<Job>& job : jobs) {
         job->done.acquire();
-        if (job->decodes && !job->whole.isNull())
-            cache_.obtain(job->key, [&] { return job->whole; });
+        if (job->decodes)
+            keep(job->decoding, job->whole);
         if (!job->result.isNull())
             prepared_[wishKey(job->picture, job->pixels)] = std::move(job->result);
     }

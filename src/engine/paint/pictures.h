@@ -27,7 +27,9 @@ struct PictureWish {
 
 class Pictures {
 public:
-    Pictures(std::filesystem::path resources, bool highResolution, BitmapCache& cache);
+    /// Decoded JPEGs are kept apart, up to `decodedBudget` bytes, so that they push out no other bitmap.
+    Pictures(std::filesystem::path resources, bool highResolution, BitmapCache& cache,
+             std::size_t decodedBudget = 0);
     ~Pictures();
 
     bool exists(const std::string& picture) { return !find(picture).path.isEmpty(); }
@@ -47,7 +49,7 @@ public:
     void prepare(const std::vector<PictureWish>& wishes);
     /// Forgets what was prepared for this frame and not asked for.
     void dropPrepared() { prepared_.clear(); }
-    /// Forgets too what was wished ahead.
+    /// Forgets too what was wished ahead, and the JPEGs kept decoded.
     void dropAhead();
 
 private:
@@ -62,6 +64,18 @@ private:
         QSize pixels;
     };
 
+    /// Where a file decoded for a size is kept, and how many times smaller than the file it is decoded. A
+    /// JPEG is decoded only as large as it is needed, but then kept too: copies that grow or shrink a little
+    /// need it again.
+    struct Decoding {
+        std::string file;
+        /// Empty for a JPEG whose size is not known yet.
+        std::string key;
+        int divisor = 1;
+        /// Of a JPEG, once known.
+        QSize whole;
+    };
+
     struct Job;
     using Key = std::tuple<std::string, int, int>;
 
@@ -72,13 +86,20 @@ private:
     File findFor(const std::string& picture, QSize pixels);
     /// `revision` tells apart the versions of a file that is given by its path and may be rewritten.
     QImage decodedFile(const QString& path, const std::string& revision);
+    Decoding decodingOf(const QString& path, const std::string& revision, QSize pixels) const;
+    /// Safe on any thread.
+    static QImage decode(const QString& path, QSize pixels, Decoding& decoding);
+    void keep(const Decoding& decoding, const QImage& whole);
+    BitmapCache& cacheFor(const Decoding& decoding);
 
     std::filesystem::path resources_;
     bool highResolution_;
     BitmapCache& cache_;
+    BitmapCache decodedJpegs_;
     std::map<std::string, File> shipped_;
     std::map<std::string, Single> singles_;
     std::map<std::string, Size> sizes_;
+    std::map<std::string, QSize> jpegSizes_;
     std::map<Key, QImage> prepared_;
     std::map<Key, std::shared_ptr<Job>> ahead_;
     /// Not the global pool, which QPainter itself waits for.
