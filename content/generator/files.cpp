@@ -1,6 +1,7 @@
 #include "content/generator/files.h"
 
 #include "content/generator/job.h"
+#include "engine/paint/pixel_file.h"
 
 #include <QFile>
 #include <QImageWriter>
@@ -29,6 +30,13 @@ void writeImage(const QString& path, const QImage& image, int quality) {
     }
     if (!writer.write(image))
         throw Error(QString("cannot write %1: %2").arg(path, writer.errorString()));
+}
+
+void writePixelsOfPng(const QString& path) {
+    const QString png = path.chopped(qstrlen(kPixelFileSuffix)) + ".png";
+    const QImage image(png);
+    if (image.isNull() || !writePixelFile(path, image))
+        throw Error(QString("cannot write %1 from %2").arg(path, png));
 }
 
 } // namespace quimbrell::content

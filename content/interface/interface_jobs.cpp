@@ -2,6 +2,7 @@
 
 #include "content/generator/files.h"
 #include "content/interface/pictures.h"
+#include "engine/paint/pixel_file.h"
 
 #include <QFileInfo>
 
@@ -14,6 +15,8 @@ using art::Format;
 using art::Picture;
 
 constexpr int kJpegQuality = 90;
+/// A PNG of this many pixels or more also ships as a pixel file, which the game decodes far faster.
+constexpr double kQuickArea = 1 << 17;
 
 art::Pictures allPictures() {
     using namespace art;
@@ -34,11 +37,17 @@ QString extension(const Picture& picture) {
     return picture.format == Format::Jpeg || picture.format == Format::JpegMask ? ".jpg" : ".png";
 }
 
-/// The single-size file, then the double-size one.
+/// The single-size file, then the double-size one, then the pixel files of those that are large.
 QStringList outputs(const Picture& picture) {
     QStringList files{picture.stem + extension(picture)};
     if (!isMask(picture))
         files << picture.stem + "@2x" + extension(picture);
+    if (picture.format == Format::Png) {
+        const double area = picture.size.width() * picture.size.height();
+        for (const auto& [scale, suffix] : {std::pair(1, ""), std::pair(2, "@2x")})
+            if (area * scale * scale >= kQuickArea)
+                files << picture.stem + suffix + kPixelFileSuffix;
+    }
     return files;
 }
 
@@ -56,6 +65,8 @@ void paint(const Picture& picture, const Sources& sources, const QStringList& pa
         writeImage(paths[0], once, kJpegQuality);
         writeImage(paths[1], twice, kJpegQuality);
     }
+    for (const QString& path : paths.sliced(isMask(picture) ? 1 : 2))
+        writePixelsOfPng(path);
 }
 
 QString indexLine(const Picture& picture, const QString& file) {
@@ -69,7 +80,8 @@ QString indexLine(const Picture& picture, const QString& file) {
 
 void addInterfaceJobs(Plan& plan) {
     const Sources& sources = plan.sources;
-    const QByteArray kit = sources.paintingFingerprint({"interface/kit", "interface/interface_jobs.cpp"});
+    const QByteArray kit = sources.paintingFingerprint(
+        {"interface/kit", "interface/interface_jobs.cpp", "../src/engine/paint/pixel_file.cpp"});
     std::map<QString, QByteArray> fingerprints;
     QString index = "# stem, format, size in content units, its source in content/interface/, what it is\n";
 

@@ -82,6 +82,12 @@ void Canvas::enter(const Node& node) {
         state_.clip &= state_.transform.mapRect(toQt(*node.clip())).toRect();
 
     const std::optional<Mask>& mask = node.mask();
+    // The frame's masks are made side by side with its pictures; until then, nothing is masked.
+    if (mask && wishes_ && !pictures_.hasMask(mask->picture)) {
+        if (!state_.ahead)
+            wishes_->push_back({.picture = mask->picture, .mask = true});
+        return;
+    }
     const QImage image = mask ? pictures_.mask(mask->picture) : QImage();
     if (image.isNull())
         return;

@@ -1,15 +1,19 @@
 #include "engine/paint/pictures.h"
 
+#include "engine/paint/pixel_file.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSemaphore>
 
+#include <array>
+#include <cstring>
 #include <set>
 
 namespace quimbrell {
 namespace {
 
-constexpr int kMostDecoders = 4;
+constexpr int kMostDecoders = 8;
 
 QImage paintable(QImage image) {
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
@@ -23,10 +27,26 @@ QImage read(QImageReader& reader) {
     return paintable(std::move(image));
 }
 
+bool isPixelFile(const QString& path) {
+    return path.endsWith(kPixelFileSuffix);
+}
+
 QImage readFile(const QString& path) {
+    if (isPixelFile(path)) {
+        // A damaged one still has its PNG beside it.
+        QImage image = readPixelFile(path);
+        return image.isNull() ? readFile(path.chopped(std::strlen(kPixelFileSuffix)) + ".png") : image;
+    }
     QImageReader reader(path);
     return read(reader);
 }
+
+QSize sizeOfFile(const QString& path) {
+    return isPixelFile(path) ? pixelFileSize(path) : QImageReader(path).size();
+}
+
+/// The forms in which a picture may ship, the quickest to decode first.
+constexpr std::array kExtensions{kPixelFileSuffix, ".png", ".jpg"};
 
 bool isJpeg(const QString& path) {
     return path.endsWith(".jpg");
@@ -47,6 +67,16 @@ std::string jpegKey(const std::string& file, int divisor) {
 
 std::tuple<std::string, int, int> wishKey(const std::string& picture, QSize pixels) {
     return {picture, pixels.width(), pixels.height()};
+}
+
+std::string maskKey(const std::string& picture) {
+    return "mask " + picture;
+}
+
+QImage maskOf(const QImage& picture) {
+    QImage opacity = picture.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_Grayscale8);
+    opacity.reinterpretAsFormat(QImage::Format_Alpha8);
+    return opacity.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
@@ -74,7 +104,7 @@ Pictures::File Pictures::find(const std::string& picture) {
 
     const QString stem = QString::fromStdString(resources_ / picture);
     for (int density = highResolution_ ? 2 : 1; density >= 1; --density)
-        for (const char* extension : {".png", ".jpg"})
+        for (const char* extension : kExtensions)
             if (const QString path = stem + (density == 2 ? "@2x" : "") + extension; QFileInfo::exists(path))
                 return shipped_[picture] = {path, density};
     return {};
@@ -97,9 +127,9 @@ Pictures::File Pictures::findFor(const std::string& picture, QSize pixels) {
     if (known == singles_.end()) {
         Single single;
         const QString stem = QString::fromStdString(resources_ / picture);
-        for (const char* extension : {".png", ".jpg"})
+        for (const char* extension : kExtensions)
             if (const QString path = stem + extension; QFileInfo::exists(path)) {
-                single = {path, QImageReader(path).size()};
+                single = {path, sizeOfFile(path)};
                 break;
             }
         known = singles_.emplace(picture, single).first;
@@ -114,7 +144,7 @@ Size Pictures::size(const std::string& picture) {
     if (const auto known = sizes_.find(key); known != sizes_.end())
         return known->second;
     const File file = find(picture);
-    const QSize pixels = file.path.isEmpty() ? QSize() : QImageReader(file.path).size();
+    const QSize pixels = file.path.isEmpty() ? QSize() : sizeOfFile(file.path);
     if (!pixels.isValid())
         return {};
     return sizes_[key] = Size(pixels.width(), pixels.height()) * (1.0 / file.density);
@@ -197,10 +227,17 @@ struct Pictures::Job {
     QImage whole;
     Decoding decoding;
     bool decodes = false;
+    /// Makes the mask of the whole file instead.
+    bool mask = false;
     QImage result;
     QSemaphore done;
 
     void run() {
+        if (mask) {
+            result = maskOf(readFile(path));
+            done.release();
+            return;
+        }
         if (decodes)
             whole = decode(path, pixels, decoding);
         result = resampled(whole, pixels);
@@ -233,13 +270,20 @@ void Pictures::dropAhead() {
 void Pictures::prepare(const std::vector<PictureWish>& wishes) {
     std::vector<std::shared_ptr<Job>> jobs;
     std::set<Key> seen;
-    for (const auto& [picture, pixels, ahead] : wishes) {
-        const Key key = wishKey(picture, pixels);
+    for (const auto& [picture, pixels, ahead, mask] : wishes) {
+        const Key key = mask ? Key{maskKey(picture), 0, 0} : wishKey(picture, pixels);
         if (ahead_.contains(key) || !seen.insert(key).second)
             continue;
         auto job = std::make_shared<Job>();
         job->picture = picture;
         job->pixels = pixels;
+        if (mask) {
+            job->path = find(picture).path;
+            job->mask = !job->path.isEmpty() && !hasMask(picture);
+            if (job->mask)
+                jobs.push_back(std::move(job));
+            continue;
+        }
         job->path = findFor(picture, pixels).path;
         if (job->path.isEmpty())
             continue;
@@ -264,6 +308,10 @@ void Pictures::prepare(const std::vector<PictureWish>& wishes) {
         pool_.start([job = job.get()] { job->run(); }, kNow);
     for (const std::shared_ptr<Job>& job : jobs) {
         job->done.acquire();
+        if (job->mask) {
+            cache_.obtain(maskKey(job->picture), [&] { return job->result; });
+            continue;
+        }
         if (job->decodes)
             keep(job->decoding, job->whole);
         if (!job->result.isNull())
@@ -272,12 +320,11 @@ void Pictures::prepare(const std::vector<PictureWish>& wishes) {
 }
 
 QImage Pictures::mask(const std::string& picture) {
-    return cache_.obtain("mask " + picture, [&] {
-        QImage opacity =
-            decoded(picture).convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_Grayscale8);
-        opacity.reinterpretAsFormat(QImage::Format_Alpha8);
-        return opacity.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    });
+    return cache_.obtain(maskKey(picture), [&] { return maskOf(decoded(picture)); });
+}
+
+bool Pictures::hasMask(const std::string& picture) const {
+    return cache_.has(maskKey(picture));
 }
 
 } // namespace quimbrell

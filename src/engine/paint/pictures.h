@@ -23,6 +23,8 @@ struct PictureWish {
     QSize pixels;
     /// For a node that is yet to show: decoded off the frame, which does not wait for it.
     bool ahead = false;
+    /// The picture's mask, whatever the size, rather than the picture itself.
+    bool mask = false;
 };
 
 class Pictures {
@@ -43,8 +45,10 @@ public:
     QImage scaled(const std::string& picture, QSize pixels);
     /// The picture's brightness as opacity.
     QImage mask(const std::string& picture);
+    bool hasMask(const std::string& picture) const;
 
-    /// Decodes and scales the wished pictures side by side, for `scaled` to hand out during this frame.
+    /// Decodes and scales the wished pictures side by side, for `scaled` to hand out during this frame, and
+    /// makes the wished masks, for `mask` to hand out from then on.
     /// Those wished ahead are left to decode on their own, for `scaled` to hand out when they show.
     void prepare(const std::vector<PictureWish>& wishes);
     /// Forgets what was prepared for this frame and not asked for.
