@@ -95,14 +95,35 @@ Figures figuresOf(const PlayerState& state) {
     return figures;
 }
 
+/// The figures that an upload sets, in the order of the members of `Figures`.
+constexpr std::array kUploadedFigures{"global", "completed_series", "rating", "mythic", "stampel",
+                                      "ufr",    "stampel_foil",     "ualt"};
+
+std::array<std::int64_t, kUploadedFigures.size()> valuesOf(const Figures& f) {
+    return {f.global, f.completed_series, f.rating, f.mythic, f.stampel, f.ufr, f.stampel_foil, f.ualt};
+}
+
 void keepFigures(World& world, AccountId account, const PlayerState& state) {
-    const Figures f = figuresOf(state);
-    world.db.run(
-        "INSERT INTO rating_figures (account, global, completed_series, rating, mythic, stampel, ufr, "
-        "stampel_foil, ualt) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) ON CONFLICT (account) DO UPDATE "
-        "SET global = ?2, completed_series = ?3, rating = ?4, mythic = ?5, stampel = ?6, ufr = ?7, "
-        "stampel_foil = ?8, ualt = ?9",
-        account, f.global, f.completed_series, f.rating, f.mythic, f.stampel, f.ufr, f.stampel_foil, f.ualt);
+    const auto figures = valuesOf(figuresOf(state));
+    const auto stored =
+        world.db.one<Figures>("SELECT global, completed_series, rating, mythic, stampel, ufr, "
+                              "stampel_foil, ualt FROM rating_figures WHERE account = ?",
+                              account);
+    if (!stored) {
+        world.db.run(
+            "INSERT INTO rating_figures (account, global, completed_series, rating, mythic, stampel, "
+            "ufr, stampel_foil, ualt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            account, figures[0], figures[1], figures[2], figures[3], figures[4], figures[5], figures[6],
+            figures[7]);
+        return;
+    }
+    // An upload changes a figure or two, and setting the others as well would rewrite their indexes.
+    const auto before = valuesOf(*stored);
+    for (std::size_t column = 0; column < figures.size(); ++column)
+        if (figures[column] != before[column])
+            world.db.run(
+                concat("UPDATE rating_figures SET ", kUploadedFigures[column], " = ? WHERE account = ?"),
+                figures[column], account);
 }
 
 struct Standing {

@@ -34,6 +34,8 @@ void keepScore(World& world, AccountId account, const PlayerState& state) {
     // Achievements stay on the device, so they count on the game network's leaderboard only.
     const std::int64_t score = playerScore(state.balance, state.stamps, 0);
     const std::int64_t before = findAccount(world, account).value().score;
+    if (score == before)
+        return;
     if (bandOf(score) != bandOf(before)) {
         tally(world, before, -1);
         tally(world, score, +1);
