@@ -7,6 +7,15 @@ void Router::action(std::string_view endpoint, std::string_view name, Handler ha
         throw std::logic_error(concat("the action ", name, " is declared twice"));
 }
 
+void Router::query(std::string_view endpoint, std::string_view name, Handler handler) {
+    action(endpoint, name, std::move(handler));
+    queries_.insert(concat(endpoint, " ", name));
+}
+
+bool Router::isQuery(std::string_view endpoint, const std::optional<std::string>& action) const {
+    return action && queries_.contains(concat(endpoint, " ", *action));
+}
+
 void Router::page(std::string_view path, Handler handler) {
     if (std::exchange(endpoints_[std::string(path)].page, std::move(handler)))
         throw std::logic_error(concat("the page ", path, " is declared twice"));

@@ -5,6 +5,7 @@
 #include "server/call.h"
 
 #include <map>
+#include <set>
 
 namespace quimbrell::server {
 
@@ -45,6 +46,10 @@ public:
         readers_.emplace(concat(endpoint, " ", name),
                          [read](const ParsedFields& parsed) -> std::any { return read(parsed); });
     }
+    /// Answers an action that only reads the world. It runs beside other requests rather than in a turn at
+    /// the world, on a connection that cannot write, and sees the world as the last commit left it, with
+    /// what was due settled.
+    void query(std::string_view endpoint, std::string_view name, Handler handler);
     /// Answers a GET of the path, and a POST that is not for one of the path's actions.
     void page(std::string_view path, Handler handler);
 
@@ -68,6 +73,8 @@ public:
     std::any prepare(std::string_view endpoint, const std::optional<std::string>& action,
                      const ParsedFields& parsed) const;
 
+    bool isQuery(std::string_view endpoint, const std::optional<std::string>& action) const;
+
     /// Throws a Refusal when nothing answers the request.
     const Handler& find(bool posted, std::string_view path, const std::optional<std::string>& action) const;
 
@@ -80,6 +87,7 @@ private:
     std::vector<std::string> schema_;
     std::map<std::string, Endpoint, std::less<>> endpoints_;
     std::map<std::string, Reader, std::less<>> readers_;
+    std::set<std::string, std::less<>> queries_;
     Hooks hooks_;
 };
 

@@ -7,7 +7,9 @@
 #include "server/router.h"
 #include "server/static_pictures.h"
 
+#include <atomic>
 #include <iostream>
+#include <limits>
 #include <mutex>
 #include <semaphore>
 
@@ -15,8 +17,8 @@ namespace quimbrell::server {
 namespace {
 
 constexpr int kMostSlowRequests = 16;
-constexpr int kCachedKibibytes = 64 * 1024;
-constexpr std::int64_t kMappedBytes = std::int64_t{1} << 30;
+/// Collections are large and read often: more of them stay in memory, read straight from the file.
+const std::string kCacheSettings = "PRAGMA cache_size = -65536; PRAGMA mmap_size = 1073741824";
 
 HashForm hashFormOf(const Config& config) {
     return config.text("server.hashForm") == "digest" ? HashForm::Digest : HashForm::Keyed;
@@ -48,13 +50,65 @@ private:
     Places& places_;
 };
 
+/// Connections that only read the world, one for each query under way.
+class Readers {
+public:
+    struct Reader {
+        explicit Reader(const std::filesystem::path& world) : db(world, Database::Access::ReadOnly) {
+            db.script(kCacheSettings);
+        }
+
+        Database db;
+        /// A query has no use for chance, and must not share the world's.
+        Random random{0};
+    };
+
+    class Borrowed {
+    public:
+        Borrowed(Readers& readers, std::unique_ptr<Reader> reader)
+            : readers_(readers), reader_(std::move(reader)) {}
+        Borrowed(const Borrowed&) = delete;
+        Borrowed& operator=(const Borrowed&) = delete;
+        ~Borrowed() { readers_.giveBack(std::move(reader_)); }
+
+        Reader* operator->() const { return reader_.get(); }
+
+    private:
+        Readers& readers_;
+        std::unique_ptr<Reader> reader_;
+    };
+
+    explicit Readers(std::filesystem::path world) : world_(std::move(world)) {}
+
+    Borrowed borrow() {
+        {
+            const std::scoped_lock lock(mutex_);
+            if (!idle_.empty()) {
+                std::unique_ptr<Reader> reader = std::move(idle_.back());
+                idle_.pop_back();
+                return {*this, std::move(reader)};
+            }
+        }
+        return {*this, std::make_unique<Reader>(world_)};
+    }
+
+private:
+    void giveBack(std::unique_ptr<Reader> reader) {
+        const std::scoped_lock lock(mutex_);
+        idle_.push_back(std::move(reader));
+    }
+
+    const std::filesystem::path world_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Reader>> idle_;
+};
+
 } // namespace
 
 struct Server::State {
     State(Options given, Router routes) : options(std::move(given)), router(std::move(routes)) {
         db.checkpointOnlyWhenAsked();
-        // Collections are large and read often: more of them stay in memory, read straight from the file.
-        db.script(concat("PRAGMA cache_size = -", kCachedKibibytes, "; PRAGMA mmap_size = ", kMappedBytes));
+        db.script(kCacheSettings);
         db.transaction([&] {
             checkKeys();
             for (const std::string& script : router.schema())
@@ -92,6 +146,8 @@ struct Server::State {
         // Reading a large upload takes as long as storing it, and needs nothing of the world.
         const ParsedFields parsed = parseJsonFields(fields);
         std::any prepared = router.prepare(path, action, parsed);
+        if (router.isQuery(path, action))
+            return query(handler, fields, parsed, prepared);
         return run(handler, fields, parsed, prepared);
     }
 
@@ -99,18 +155,59 @@ struct Server::State {
         Reply reply{Response{}};
         std::optional<SlowPlace> place;
         std::unique_lock turn(mutex);
+        const UnixTime now = options.now();
         db.transaction([&] {
-            Call call({db, catalogue, options.config, signer, random, options, router.hooks(), options.now()},
-                      fields, parsed, prepared);
-            for (const SettleStep& settle : router.hooks().settle)
-                settle(call);
+            Call call({db, catalogue, options.config, signer, random, options, router.hooks(), now}, fields,
+                      parsed, prepared);
+            settle(call);
             reply = handler(call);
             if (reply.slowWork)
                 place.emplace(slowPlaces);
         });
+        settledBy = std::max(settledBy.load(), now);
         turn.unlock();
         checkpoints.afterRequest();
         return reply.slowWork ? reply.slowWork() : std::move(reply.response);
+    }
+
+    Response query(const Handler& handler, const Form& fields, const ParsedFields& parsed,
+                   std::any& prepared) {
+        const UnixTime now = options.now();
+        settleBy(now);
+        Reply reply{Response{}};
+        std::optional<SlowPlace> place;
+        {
+            const Readers::Borrowed reader = readers.borrow();
+            reader->db.transaction([&] {
+                Call call({reader->db, catalogue, options.config, signer, reader->random, options,
+                           router.hooks(), now},
+                          fields, parsed, prepared);
+                reply = handler(call);
+                if (reply.slowWork)
+                    place.emplace(slowPlaces);
+            });
+        }
+        return reply.slowWork ? reply.slowWork() : std::move(reply.response);
+    }
+
+    void settle(World& world) {
+        for (const SettleStep& step : router.hooks().settle)
+            step(world);
+    }
+
+    /// What comes due, comes due as the clock moves on, and every turn settles it first: so a query need
+    /// take a turn to settle only in the first second that it sees.
+    void settleBy(UnixTime now) {
+        if (settledBy.load() >= now)
+            return;
+        const std::scoped_lock turn(mutex);
+        if (settledBy.load() >= now)
+            return;
+        db.transaction([&] {
+            World world{db, catalogue, options.config, signer, random, options, router.hooks(), now};
+            settle(world);
+        });
+        settledBy = now;
     }
 
     const Options options;
@@ -124,6 +221,9 @@ struct Server::State {
     Database db{options.dataFolder / "world.db", Database::Access::ReadWrite};
     Random random{options.seed};
     Checkpoints checkpoints{options.dataFolder / "world.db", mutex};
+    /// The time up to which all that was due has been settled and committed; written in a turn.
+    std::atomic<UnixTime> settledBy = std::numeric_limits<UnixTime>::min();
+    Readers readers{options.dataFolder / "world.db"};
 };
 
 Server::Server(Options options) : Server(std::move(options), allRoutes()) {}

@@ -92,6 +92,51 @@ TEST_F(Frame, TheWorldIsSettledFirstAndAFailureUndoesTheWholeRequest) {
     EXPECT_EQ(get("marks").body, "2");
 }
 
+TEST_F(Frame, AQueryNeedsNoTurnSeesTheLastCommitWithWhatWasDueAndCannotWrite) {
+    std::latch holding(1), release(1);
+    Router router;
+    router.tables("CREATE TABLE IF NOT EXISTS marks (time INTEGER); CREATE TABLE IF NOT EXISTS notes (n)");
+    router.settle([](World& world) { world.db.run("INSERT INTO marks VALUES (?)", world.now); });
+    const auto note = [](Call& call) {
+        return Reply(toText(call.db.insert("INSERT INTO notes VALUES (1)")));
+    };
+    router.action(endpoint::kProduct, "note", note);
+    router.action(endpoint::kProduct, "hold", [&](Call& call) {
+        note(call);
+        holding.count_down();
+        release.wait();
+        return Reply("held");
+    });
+    router.query(endpoint::kProduct, "count", [](Call& call) {
+        return Reply(concat(call.db.number("SELECT count(*) FROM notes"), " notes, settled ",
+                            call.db.number("SELECT count(*) FROM marks"), " times"));
+    });
+    router.query(endpoint::kProduct, "scribble", note);
+    restart(std::move(router));
+    const auto count = [&] { return post(Form("count")).body; };
+
+    EXPECT_EQ(post(Form("note")).body, "1");
+    // Within the second that the note's turn settled, nothing more is due.
+    EXPECT_EQ(count(), "1 notes, settled 1 times");
+    now += 1;
+    EXPECT_EQ(count(), "1 notes, settled 2 times");
+
+    auto held = std::async(std::launch::async, [&] { return post(Form("hold")).body; });
+    holding.wait();
+    auto meanwhile = std::async(std::launch::async, count);
+    const std::future_status waited = meanwhile.wait_for(std::chrono::seconds(10));
+    release.count_down();
+    ASSERT_EQ(waited, std::future_status::ready) << "the query waited for the turn";
+    EXPECT_EQ(meanwhile.get(), "1 notes, settled 2 times");
+    EXPECT_EQ(held.get(), "held");
+    EXPECT_EQ(count(), "2 notes, settled 3 times");
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(post(Form("scribble")).status, 500);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count(), "2 notes, settled 3 times");
+}
+
 TEST_F(Frame, SlowWorkHoldsUpNobodyAndOnlySoMuchRunsAtOnce) {
     constexpr int kPlaces = 16;
     std::latch started(kPlaces), finish(1);

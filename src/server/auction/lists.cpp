@@ -114,12 +114,12 @@ Reply getLotsCount(Call& call) {
 } // namespace
 
 void addLotLists(Router& router) {
-    router.action(endpoint::kProduct, "getAllLots", getAllLots);
-    router.action(endpoint::kProduct, "getAllLotsRare", getAllLotsRare);
-    router.action(endpoint::kProduct, "getAllStampLots", getAllStampLots);
-    router.action(endpoint::kProduct, "getMyLots", getMyLots);
-    router.action(endpoint::kProduct, "getMyBids", getMyBids);
-    router.action(endpoint::kProduct, "getLotsCount", getLotsCount);
+    router.query(endpoint::kProduct, "getAllLots", getAllLots);
+    router.query(endpoint::kProduct, "getAllLotsRare", getAllLotsRare);
+    router.query(endpoint::kProduct, "getAllStampLots", getAllStampLots);
+    router.query(endpoint::kProduct, "getMyLots", getMyLots);
+    router.query(endpoint::kProduct, "getMyBids", getMyBids);
+    router.query(endpoint::kProduct, "getLotsCount", getLotsCount);
 }
 
 } // namespace quimbrell::server

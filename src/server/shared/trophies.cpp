@@ -41,7 +41,7 @@ Reply getTrophies(Call& call) {
 
 void addTrophies(Router& router) {
     router.tables(kTables);
-    router.action(endpoint::kProduct, "getTrophies", getTrophies);
+    router.query(endpoint::kProduct, "getTrophies", getTrophies);
 }
 
 void award(World& world, AccountId winner, const Trophy& trophy) {
