@@ -48,7 +48,8 @@ public:
     }
     /// Answers an action that only reads the world. It runs beside other requests rather than in a turn at
     /// the world, on a connection that cannot write, and sees the world as the last commit left it, with
-    /// what was due settled.
+    /// what was due settled. One that would write after all, as a query seldom does, calls
+    /// World::beforeWriting first, and is then answered in a turn instead.
     void query(std::string_view endpoint, std::string_view name, Handler handler);
     /// Answers a GET of the path, and a POST that is not for one of the path's actions.
     void page(std::string_view path, Handler handler);

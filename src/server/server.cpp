@@ -147,7 +147,10 @@ struct Server::State {
         const ParsedFields parsed = parseJsonFields(fields);
         std::any prepared = router.prepare(path, action, parsed);
         if (router.isQuery(path, action))
-            return query(handler, fields, parsed, prepared);
+            try {
+                return query(handler, fields, parsed, prepared);
+            } catch (const TurnNeeded&) {
+            }
         return run(handler, fields, parsed, prepared);
     }
 
@@ -180,7 +183,7 @@ struct Server::State {
             const Readers::Borrowed reader = readers.borrow();
             reader->db.transaction([&] {
                 Call call({reader->db, catalogue, options.config, signer, reader->random, options,
-                           router.hooks(), now},
+                           router.hooks(), now, false},
                           fields, parsed, prepared);
                 reply = handler(call);
                 if (reply.slowWork)

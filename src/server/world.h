@@ -11,6 +11,9 @@ namespace quimbrell::server {
 
 struct Hooks;
 
+/// Thrown by a query that finds it must write after all, which is then answered again in a turn.
+struct TurnNeeded {};
+
 struct World {
     Database& db;
     const Catalogue& catalogue;
@@ -20,6 +23,14 @@ struct World {
     const Options& options; ///< for the data folder and the painter of cards
     const Hooks& hooks;
     UnixTime now; ///< stands still for the whole request
+    /// False for a query, which reads beside the turns.
+    bool inTurn = true;
+
+    /// A query calls it before it writes anything, to be answered again in a turn.
+    void beforeWriting() const {
+        if (!inTurn)
+            throw TurnNeeded();
+    }
 };
 
 } // namespace quimbrell::server

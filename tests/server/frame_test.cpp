@@ -92,7 +92,7 @@ TEST_F(Frame, TheWorldIsSettledFirstAndAFailureUndoesTheWholeRequest) {
     EXPECT_EQ(get("marks").body, "2");
 }
 
-TEST_F(Frame, AQueryNeedsNoTurnSeesTheLastCommitWithWhatWasDueAndCannotWrite) {
+TEST_F(Frame, AQueryNeedsNoTurnSeesTheLastCommitWithWhatWasDueAndWritesOnlyInATurn) {
     std::latch holding(1), release(1);
     Router router;
     router.tables("CREATE TABLE IF NOT EXISTS marks (time INTEGER); CREATE TABLE IF NOT EXISTS notes (n)");
@@ -112,6 +112,10 @@ TEST_F(Frame, AQueryNeedsNoTurnSeesTheLastCommitWithWhatWasDueAndCannotWrite) {
                             call.db.number("SELECT count(*) FROM marks"), " times"));
     });
     router.query(endpoint::kProduct, "scribble", note);
+    router.query(endpoint::kProduct, "jot", [&](Call& call) {
+        call.beforeWriting();
+        return note(call);
+    });
     restart(std::move(router));
     const auto count = [&] { return post(Form("count")).body; };
 
@@ -135,6 +139,9 @@ TEST_F(Frame, AQueryNeedsNoTurnSeesTheLastCommitWithWhatWasDueAndCannotWrite) {
     EXPECT_EQ(post(Form("scribble")).status, 500);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(count(), "2 notes, settled 3 times");
+    // One that says it is about to write is answered in a turn instead.
+    EXPECT_EQ(post(Form("jot")).body, "3");
+    EXPECT_EQ(count(), "3 notes, settled 4 times");
 }
 
 TEST_F(Frame, SlowWorkHoldsUpNobodyAndOnlySoMuchRunsAtOnce) {

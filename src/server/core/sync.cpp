@@ -47,9 +47,11 @@ DailySales recordSales(World& world, AccountId account, const DailySales& report
         world.db.one<DailySales>("SELECT day, coins FROM daily_sales WHERE account = ?", account);
     if (stored && *stored >= reported)
         return *stored;
-    if (reported.coins > 0)
+    if (reported.coins > 0) {
+        world.beforeWriting();
         world.db.run("INSERT OR REPLACE INTO daily_sales VALUES (?, ?, ?)", account, reported.day,
                      reported.coins);
+    }
     return reported;
 }
 
@@ -119,7 +121,7 @@ Reply getAllUserData(Call& call) {
 
 void addSyncActions(Router& router) {
     router.tables(kTables);
-    router.action(endpoint::kProduct, "getDataVersion", getDataVersion);
+    router.query(endpoint::kProduct, "getDataVersion", getDataVersion);
     router.action(endpoint::kProduct, "setAllUserData", readUpload, setAllUserData);
     router.action(endpoint::kProduct, "getAllUserData", getAllUserData);
 }

@@ -120,9 +120,11 @@ Reply getMessages(Call& call) {
         call.db.all<Row>("SELECT id, sender_name, text, date, origin, attach_1, attach_2, attach_3 "
                          "FROM letters WHERE recipient = ? ORDER BY id LIMIT ?",
                          recipient.id, kLettersPerFetch);
-    if (!rows.empty())
+    if (!rows.empty()) {
+        call.beforeWriting();
         call.db.run("UPDATE letters SET fetched = 1 WHERE recipient = ? AND id <= ? AND NOT fetched",
                     recipient.id, rows.back().id);
+    }
     std::vector<Json> letters;
     for (const Row& row : rows)
         letters.push_back(Json::object({{"id", row.id},
@@ -151,7 +153,7 @@ Reply getMessagesResponse(Call& call) {
 void addLetters(Router& router) {
     router.tables(kTables);
     router.action(endpoint::kProduct, "sendMessages", sendMessages);
-    router.action(endpoint::kProduct, "getMessages", getMessages);
+    router.query(endpoint::kProduct, "getMessages", getMessages);
     router.action(endpoint::kProduct, "getMessagesResponse", getMessagesResponse);
 }
 
