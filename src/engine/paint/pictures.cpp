@@ -13,7 +13,10 @@
 namespace quimbrell {
 namespace {
 
-constexpr int kMostDecoders = 8;
+/// A frame waits for what it needs now, and nothing else is painted meanwhile.
+constexpr int kMostDecodersNow = 8;
+/// What is wished ahead is decoded while frames are painted in bands, which need the other cores.
+constexpr int kMostDecodersAhead = 4;
 
 QImage paintable(QImage image) {
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
@@ -91,7 +94,8 @@ Pictures::Pictures(std::filesystem::path resources, bool highResolution, BitmapC
                    std::size_t decodedBudget)
     : resources_(std::move(resources)), highResolution_(highResolution), cache_(cache),
       decodedJpegs_(decodedBudget) {
-    pool_.setMaxThreadCount(kMostDecoders);
+    nowPool_.setMaxThreadCount(kMostDecodersNow);
+    aheadPool_.setMaxThreadCount(kMostDecodersAhead);
 }
 
 Pictures::File Pictures::find(const std::string& picture) {
@@ -246,7 +250,8 @@ struct Pictures::Job {
 };
 
 Pictures::~Pictures() {
-    pool_.waitForDone();
+    nowPool_.waitForDone();
+    aheadPool_.waitForDone();
 }
 
 std::optional<QImage> Pictures::claimAhead(const Key& key) {
@@ -292,7 +297,7 @@ void Pictures::prepare(const std::vector<PictureWish>& wishes) {
             job->whole = cacheFor(job->decoding).kept(job->decoding.key);
         job->decodes = job->whole.isNull();
         if (ahead) {
-            pool_.start([job] { job->run(); });
+            aheadPool_.start([job] { job->run(); });
             ahead_[key] = std::move(job);
         } else {
             jobs.push_back(std::move(job));
@@ -302,10 +307,8 @@ void Pictures::prepare(const std::vector<PictureWish>& wishes) {
     if (jobs.size() < 2)
         return;
 
-    // Ahead of whatever was wished ahead.
-    constexpr int kNow = 1;
     for (const std::shared_ptr<Job>& job : jobs)
-        pool_.start([job = job.get()] { job->run(); }, kNow);
+        nowPool_.start([job = job.get()] { job->run(); });
     for (const std::shared_ptr<Job>& job : jobs) {
         job->done.acquire();
         if (job->mask) {

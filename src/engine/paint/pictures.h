@@ -107,7 +107,7 @@ private:
     std::map<Key, QImage> prepared_;
     std::map<Key, std::shared_ptr<Job>> ahead_;
     /// Not the global pool, which QPainter itself waits for.
-    QThreadPool pool_;
+    QThreadPool nowPool_, aheadPool_;
 };
 
 } // namespace quimbrell
