@@ -49,5 +49,25 @@ TEST(SchedulerTest, ResultsFromOtherThreadsRunOnTheLoopInOrderAndOnlyWhileTheirO
     EXPECT_FALSE(scheduler.awaitArrivals());
 }
 
+TEST(SchedulerTest, ARepeatingTaskKeepsWhatItChangesInItselfUntilItEndsItsOwnOwner) {
+    VirtualClock clock{0};
+    Scheduler scheduler{clock};
+    std::vector<int> seen;
+    Lifetime countdown;
+    scheduler.every(countdown, 1s, [&, left = 3]() mutable {
+        seen.push_back(--left);
+        if (left == 0)
+            countdown.end();
+    });
+
+    // A loop that fell behind runs a late tick once, with the state of the tick before.
+    for (const Millis at : {1000ms, 2000ms, 4500ms, 10000ms}) {
+        clock.advanceTo(at);
+        scheduler.runDue();
+    }
+    EXPECT_THAT(seen, ElementsAre(2, 1, 0));
+    EXPECT_EQ(scheduler.nextDue(), std::nullopt);
+}
+
 } // namespace
 } // namespace quimbrell

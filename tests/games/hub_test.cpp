@@ -15,19 +15,26 @@ protected:
     std::size_t openTiles() { return hero.withText(hero.tr("start_game")).size(); }
 };
 
-TEST_F(HubTest, ALockedTileCountsDownAndOpensAtZero) {
-    playedAgo(kQuiz, 10799);
+TEST_F(HubTest, ALockedTileCountsDownToItsEndAndTheHubReopensWithItOpen) {
+    playedAgo(kQuiz, 10797);
     playedAgo(kSafe, 10800);
     playedAgo(kWheel, 2 * 3600 + 29 * 60 + 55);
     hero.open("choose_game");
     EXPECT_EQ(openTiles(), 2u) << "a row written exactly three hours ago leaves its tile open";
-    EXPECT_TRUE(hero.sees("00:00:01"));
-    EXPECT_TRUE(hero.sees("00:30:05"));
-    world.wait(1s);
+
+    const std::pair<const char*, const char*> seconds[] = {
+        {"00:00:03", "00:30:05"}, {"00:00:02", "00:30:04"}, {"00:00:01", "00:30:03"}};
+    for (const auto& [quiz, wheel] : seconds) {
+        EXPECT_TRUE(hero.sees(quiz) && hero.sees(wheel)) << quiz;
+        EXPECT_EQ(openTiles(), 2u);
+        world.wait(1s);
+    }
     EXPECT_EQ(hero.scene(), "choose_game");
     EXPECT_EQ(openTiles(), 3u);
     EXPECT_FALSE(hero.sees("00:00:00"));
-    EXPECT_TRUE(hero.sees("00:30:04"));
+    EXPECT_TRUE(hero.sees("00:30:02")) << "the reopened hub counts on from the stored rows";
+    world.wait(1s);
+    EXPECT_TRUE(hero.sees("00:30:01"));
 }
 
 TEST_F(HubTest, TheDifficultyPopupOpensTheGameAtItsLevel) {

@@ -53,6 +53,23 @@ TEST_F(LotteryTest, ThreePlayersBuyTicketsAndTheWinnerCollects) {
     EXPECT_LE(collected, 300);
 }
 
+TEST_F(LotteryTest, TheGaugeLevelsAreLabelledInsideItsFrameOnBothSidesOfTheTube) {
+    ann.open("lottery");
+    const Rect frame = ann.withPicture("lotereya-term-bg").at(0).bounds;
+    const Rect tube = ann.withPicture("lotereya-term-empty").at(0).bounds;
+    // The frame's gilt edge is some 4 units wide.
+    const Rect inside = frame.grown(-4);
+    for (const char* level : {"500", "1500", "6500"}) {
+        const std::vector<VisibleObject> labels = ann.withText(level);
+        ASSERT_EQ(labels.size(), 2u) << level;
+        for (const VisibleObject& label : labels) {
+            EXPECT_GE(label.bounds.left, inside.left) << level;
+            EXPECT_LE(label.bounds.right(), inside.right()) << level;
+            EXPECT_TRUE(label.bounds.right() <= tube.left || label.bounds.left >= tube.right()) << level;
+        }
+    }
+}
+
 TEST_F(LotteryTest, YesSendsNothingWhenTheCoinsAreHeldByTicketsInFlight) {
     ann.act([](Game& game) { game.wallet.set_balance(80); });
     ann.open("lottery");

@@ -3,11 +3,11 @@
 namespace quimbrell {
 
 void Scheduler::after(Owner owner, Millis delay, Task task) {
-    schedule(clock_.elapsed() + delay, {std::move(owner), 0ms, std::move(task)});
+    schedule(clock_.elapsed() + delay, {std::move(owner), 0ms, std::make_shared<Task>(std::move(task))});
 }
 
 void Scheduler::every(Owner owner, Millis period, Task task) {
-    schedule(clock_.elapsed() + period, {std::move(owner), period, std::move(task)});
+    schedule(clock_.elapsed() + period, {std::move(owner), period, std::make_shared<Task>(std::move(task))});
 }
 
 void Scheduler::eachFrame(Owner owner, Task task) {
@@ -113,12 +113,12 @@ void Scheduler::runDue() {
     while (!timers_.empty() && timers_.begin()->first <= now) {
         const auto entry = timers_.extract(timers_.begin());
         const Timer& timer = entry.mapped();
-        if (!timer.owner.alive() || !timer.task)
+        if (!timer.owner.alive() || !*timer.task)
             continue;
         // A loop that fell behind does not make up for the periods it missed.
         if (timer.period > 0ms)
             timers_.emplace(entry.key() + timer.period * ((now - entry.key()) / timer.period + 1), timer);
-        perform(timer.task);
+        perform(*timer.task);
         stepAnimations();
     }
 }

@@ -9,6 +9,7 @@
 #include <deque>
 #include <list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -69,7 +70,8 @@ private:
     struct Timer {
         Owner owner;
         Millis period;
-        Task task;
+        /// Shared by each period's entry, so that a repeating task keeps what it changes in itself.
+        std::shared_ptr<Task> task;
     };
     struct Animation {
         Owner owner;

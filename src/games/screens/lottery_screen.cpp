@@ -32,6 +32,12 @@ constexpr double kGaugeCentre = 575;
 constexpr double kMarks[] = {750, 550, 350};
 constexpr const char* kMarkLabels[] = {"500", "1500", "6500"};
 constexpr Size kTube{63, 610};
+/// The level labels stand in the room between the tube and the frame's gilt edge, whose width is this.
+constexpr double kFrameEdge = 6;
+constexpr double kLabelRoom = (kGaugeFrame.width - kTube.width) / 2 - kFrameEdge;
+constexpr double kLabelOffset = kTube.width / 2 + kLabelRoom / 2;
+constexpr double kLabelAboveMark = 12;
+constexpr TextStyle kLevelLabel = serifBold(12).colored(kFadedInk).within(kLabelRoom - 4);
 constexpr double kMaskCentre = 520;
 constexpr double kGaugeCaptionY = 150;
 constexpr double kTicketViewRuleY = 975;
@@ -143,8 +149,8 @@ private:
         for (std::size_t i = 0; i < std::size(kMarks); ++i) {
             view.addImage("images/lotereya-term-levelmark", {112, 4}, {kGaugeX, kMarks[i]});
             for (const double side : {-1, 1})
-                view.addText(kMarkLabels[i], serifBold(14).colored(kFadedInk),
-                             {kGaugeX + side * 52, kMarks[i] - 12});
+                view.addText(kMarkLabels[i], kLevelLabel,
+                             {kGaugeX + side * kLabelOffset, kMarks[i] - kLabelAboveMark});
         }
         view.addImage("images/lotereya-term-empty", kTube, {kGaugeX, kGaugeCentre});
         gaugeHolder_ = &view.addGroup({kGaugeX, kMaskCentre});
