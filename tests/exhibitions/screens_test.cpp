@@ -159,6 +159,48 @@ TEST_F(ExhibitionScreensTest, TheHallOfFameTurnsPagesOfFourNewestFirst) {
     EXPECT_TRUE(ann.sees("05.06.2026"));
 }
 
+// The tallest cup kind under the longest caption on the lower shelf, where the room is least.
+TEST_F(ExhibitionScreensTest, EveryCupAndItsCaptionFitBetweenItsShelfAndTheOneAbove) {
+    struct Cup {
+        int kind, event, day;
+    };
+    constexpr std::array<Cup, 4> kPage = {Cup{4, 1, 4}, {5, 2, 3}, {2, 4, 2}, {3, 3, 1}};
+    for (const PixelSize screen : {PixelSize{640, 960}, {768, 1024}, {1080, 1920}}) {
+        SCOPED_TRACE(concat(screen.width, "x", screen.height));
+        Player& player = world.join({.screen = screen});
+        player.act([&](Game& game) {
+            for (const Cup& cup : kPage)
+                game.db_storage.run(
+                    "INSERT INTO gloryhall (name, type, date, place, event_type, hash) VALUES "
+                    "('cup', ?, ?, 7, ?, '')",
+                    cup.kind, concat("2026-06-0", cup.day), cup.event);
+        });
+        player.network.fates["getTrophies"] = Fate::reply(R"({"update":0})");
+        player.open("hall_of_fame");
+
+        std::vector<Rect> shelves;
+        for (const VisibleObject& shelf : player.withPicture("zalslavy-polka"))
+            shelves.push_back(shelf.bounds);
+        std::ranges::sort(shelves, {}, &Rect::top);
+        ASSERT_EQ(shelves.size(), 2U);
+        const std::array<double, 2> ceilings = {player.withPicture("header-decor").at(0).bounds.bottom(),
+                                                shelves[0].bottom()};
+        for (std::size_t nth = 0; nth < kPage.size(); ++nth) {
+            const Rect cup = player.withPicture(concat("zalslavy-cup", kPage[nth].kind)).at(0).bounds;
+            const Rect event =
+                player.withText(player.tr(concat("exhibition_type_", kPage[nth].event))).at(0).bounds;
+            const Rect date = player.withText(concat("0", kPage[nth].day, ".06.2026")).at(0).bounds;
+            const Rect& shelf = shelves[nth / 2];
+            // Top to bottom: the two caption lines, the cup, and the cup's foot on the shelf's upper face.
+            EXPECT_GE(event.top, ceilings[nth / 2]) << nth;
+            EXPECT_LE(event.bottom(), date.top) << nth;
+            EXPECT_LE(date.bottom(), cup.top) << nth;
+            EXPECT_GT(cup.bottom(), shelf.top) << nth;
+            EXPECT_LT(cup.bottom(), shelf.top + 10) << nth;
+        }
+    }
+}
+
 TEST_F(ExhibitionScreensTest, TheClaimGoesOnceAndTheReportEveryTime) {
     ann.network.fates["partnerRating"] = Fate::reply(
         R"({"rating":{"1":{"id":1,"user":5,"login":"X","lang":"ru","invites":4,"repost":1,"personal_stamp":""}},)"

@@ -138,6 +138,24 @@ void entering(Studio& studio) {
     show.shot("own-album");
 }
 
+/// A page of four cups of different kinds, newest first: the tallest kind stands on the lower shelf, under
+/// the longest caption.
+void fillHall(Player& hero) {
+    struct Cup {
+        int kind, place, event;
+    };
+    constexpr std::array<Cup, 4> kCups = {Cup{4, 1, 1}, {5, 12, 2}, {2, 2, 4}, {3, 3, 3}};
+    hero.act([&](Game& game) {
+        for (std::size_t nth = 0; nth < kCups.size(); ++nth)
+            game.db_storage.run("INSERT INTO gloryhall (name, type, date, place, event_type, hash) VALUES "
+                                "('', ?, ?, ?, ?, '')",
+                                kCups[nth].kind, concat("2027-0", 9 - nth, "-28 18:00:00"), kCups[nth].place,
+                                kCups[nth].event);
+    });
+    // The server's list would take their place at the next visit.
+    hero.network.fates["getTrophies"] = Fate::reply(R"({"update":0})");
+}
+
 void results(Studio& studio) {
     Show show(studio);
     Player& hero = show.hero;
@@ -159,6 +177,8 @@ void results(Studio& studio) {
     studio.shot("result-medal", last);
     show.show("hall-of-fame", "hall_of_fame");
     show.show("hall-of-fame-empty", "hall_of_fame", {{"page", 2}});
+    fillHall(hero);
+    show.show("hall-of-fame-full", "hall_of_fame");
 }
 
 std::string leaderRows(int count, int first, const std::string& figures, AccountId own = 0) {
