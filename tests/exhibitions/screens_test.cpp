@@ -201,6 +201,38 @@ TEST_F(ExhibitionScreensTest, EveryCupAndItsCaptionFitBetweenItsShelfAndTheOneAb
     }
 }
 
+// A portrait copy of the leader's own is the tallest thing that the podium holds.
+TEST_F(ExhibitionScreensTest, ThePodiumStaysUnderTheTitleAndTheTableAboveTheFootnote) {
+    const Stamp& portrait =
+        *ann.game().catalogue.stampsWhere([](const Stamp& stamp) { return stamp.orientation == 2; }).at(0);
+    std::string rows;
+    for (int place = 1; place <= 15; ++place)
+        rows += concat(place > 1 ? "," : "", "\"", place, "\":{\"id\":", place, ",\"user\":", 100 + place,
+                       ",\"login\":\"P", place,
+                       "\",\"lang\":\"ru\",\"invites\":9,\"repost\":1,\"personal_stamp\":\"",
+                       place == 1 ? plainUid(portrait.id) : "", "\"}");
+    for (const PixelSize screen : {PixelSize{640, 960}, {768, 1024}, {1080, 1920}}) {
+        SCOPED_TRACE(concat(screen.width, "x", screen.height));
+        Player& player = world.join({.screen = screen});
+        player.network.fates["partnerRating"] =
+            Fate::reply(concat(R"({"rating":{)", rows, R"(},"days_to_go":3,"redemption":{}})"));
+        player.open("partner_rating");
+        const double ceiling = player.withPicture("header-decor").at(0).bounds.bottom();
+        const double shelf = player.withPicture("zalslavy-polka").at(0).bounds.top;
+        // The flags at the names are the highest things over each place.
+        std::size_t over = 0;
+        for (const VisibleObject& flag : player.withPicture("flags/ru"))
+            if (flag.bounds.top < shelf) {
+                EXPECT_GE(flag.bounds.top, ceiling);
+                ++over;
+            }
+        EXPECT_EQ(over, 3U);
+        const double footnote = player.withText(player.tr("partner_note")).at(0).bounds.top;
+        for (const char* last : {"P9", "P15"})
+            EXPECT_LE(player.withText(last).at(0).bounds.bottom(), footnote) << last;
+    }
+}
+
 TEST_F(ExhibitionScreensTest, TheClaimGoesOnceAndTheReportEveryTime) {
     ann.network.fates["partnerRating"] = Fate::reply(
         R"({"rating":{"1":{"id":1,"user":5,"login":"X","lang":"ru","invites":4,"repost":1,"personal_stamp":""}},)"

@@ -222,9 +222,15 @@ void ratings(Studio& studio) {
     studio.world.wait(kSettle);
     studio.shot("rating-real");
 
-    const std::string partners =
+    std::string partners =
         concat("{\"rating\":", leaderRows(15, 1, "\"personal_stamp\":\"\",\"repost\":3,\"invites\":", own),
                ",\"days_to_go\":12,\"redemption\":{\"1\":0,\"2\":1,\"3\":0}}");
+    // The leader's own stamp is a portrait, the tallest that the podium holds.
+    const Stamp& portrait =
+        *hero.game().catalogue.stampsWhere([](const Stamp& stamp) { return stamp.orientation == 2; }).at(0);
+    const std::string empty = "\"personal_stamp\":\"\"";
+    partners.replace(partners.find(empty), empty.size(),
+                     concat("\"personal_stamp\":\"", plainUid(portrait.id), "\""));
     hero.network.fates["partnerRating"] = Fate::reply(partners);
     hero.open("partner_rating");
     studio.world.wait(kSettle);
