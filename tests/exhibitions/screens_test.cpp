@@ -140,6 +140,23 @@ TEST_F(ExhibitionScreensTest, ASearchNeedsFourBytesAndReplacesTheListOnTheStack)
     EXPECT_FALSE(ann.seesKey("search_users"));
 }
 
+TEST_F(ExhibitionScreensTest, LeavingTheSearchFieldSearchesAndATapOnTheCaptionMeanwhileSearchesOnce) {
+    ann.open("plovex");
+    ann.tapKey("find_participant");
+    ann.tapPicture("search");
+    ann.type("Bob!");
+    ann.tap({kCenterX, 600});
+    EXPECT_EQ(sent(ann, "getExhibitionParticipants"), 2U);
+    EXPECT_EQ(ann.network.lastForm("getExhibitionParticipants").find("query"), "Bob!");
+
+    ann.tapPicture("search");
+    ann.type("?");
+    ann.tapKey("search");
+    EXPECT_EQ(sent(ann, "getExhibitionParticipants"), 3U);
+    EXPECT_EQ(ann.network.lastForm("getExhibitionParticipants").find("query"), "Bob!?");
+    EXPECT_THAT(ann.stack(), ElementsAre("menu", "plovex", "plovex_vote"));
+}
+
 TEST_F(ExhibitionScreensTest, TheHallOfFameTurnsPagesOfFourNewestFirst) {
     ann.act([](Game& game) {
         for (int day = 1; day <= 5; ++day)
