@@ -97,8 +97,10 @@ void exhibition(Studio& studio) {
     show.hero.tap(show.hero.withPicture("thumbs-up").at(1).bounds.center());
     show.shot("entries-voted");
     show.show("search", "plovex_vote", {{"ex_id", kFirstShow}, {"to_search", 1}, {"find_user", "Kenj"}});
-    show.show("album", "plovex_album",
-              {{"al_id", show.rivals[0]->game().state.userid}, {"ex_id", kFirstShow}, {"album_page", 1}});
+    for (const auto& [picture, owner] : {std::pair("album", 0), {"album-portraits", 3}})
+        show.show(
+            picture, "plovex_album",
+            {{"al_id", show.rivals[owner]->game().state.userid}, {"ex_id", kFirstShow}, {"album_page", 1}});
 }
 
 void entering(Studio& studio) {
