@@ -34,9 +34,10 @@ void emblemAlbum(Easel& c, Rgb leather, const QString& subject) {
     mount(c, c.silhouette(subject, kAlbumArt, 94), kBrass, 1.2);
 }
 
+/// No rule under the name: the same plate holds an exhibition entry's copies there, so a series plate draws
+/// its rule itself.
 void seriesPlate(Easel& c) {
     panel(c, c.rect());
-    c.fill(swelledRule({146, 88}, 210), kSepia, 0.45);
     const Shape slot = box({27, 296, 238, 36}, 8);
     c.erase(slot);
     c.fill(slot, kCream, 0.3);
@@ -104,9 +105,11 @@ void addAlbums(Pictures& p) {
     p.add("images/album-stamps", kAlbumSize, "postmark album; dark name centred at 152,46",
           [](Easel& c) { emblemAlbum(c, kNavy, "stamper"); });
     p.add("images/plashka-serii-292x347", {292, 347},
-          "series plate: name above y 82; a progress bar behind it shows through the slot at 27,296 238x36",
+          "series or exhibition plate: a progress bar behind it shows through the slot at 27,296 238x36",
           seriesPlate);
-    p.add("images/plashka-plain", {292, 347}, "the same plate without rule and slot",
+    p.add("images/plashka-serii-rule", {214, 10}, "rule under the name on a series plate",
+          [](Easel& c) { c.fill(swelledRule(c.centre(), 210), kSepia, 0.45); });
+    p.add("images/plashka-plain", {292, 347}, "the same plate without slot",
           [](Easel& c) { panel(c, c.rect()); });
     p.add("images/skrepka", {35, 78}, "paper clip", paperClip);
     p.add("images/days", {45, 45}, "day badge; dark text", [](Easel& c) {

@@ -96,5 +96,24 @@ TEST_F(InputTest, AFieldEditsByCharactersWithSelectionClipboardAndInputMethods) 
     EXPECT_EQ(stage.keyboardFocus(), nullptr);
 }
 
+TEST_F(InputTest, AFieldTellsWhenItGivesUpTheKeyboardButNotWhenItGoesAway) {
+    auto& field = root.add<TextField>(Rect(0, 0, 400, 60), TextStyle());
+    std::vector<std::string> heard;
+    field.onSubmitted([&] { heard.push_back("submitted"); });
+    field.onEditingEnded([&] { heard.push_back("ended " + field.text()); });
+
+    stroke({{50, 30}});
+    field.type("a");
+    field.keyPressed(QKeyEvent(QEvent::KeyPress, Qt::Key_Return, {}));
+    stroke({{50, 30}});
+    field.type("b");
+    stroke({{50, 300}});
+    EXPECT_THAT(heard, ElementsAre("ended a", "submitted", "ended ab"));
+
+    stroke({{50, 30}});
+    field.remove();
+    EXPECT_EQ(heard.size(), 3U);
+}
+
 } // namespace
 } // namespace quimbrell

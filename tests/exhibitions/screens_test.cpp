@@ -140,6 +140,23 @@ TEST_F(ExhibitionScreensTest, ASearchNeedsFourBytesAndReplacesTheListOnTheStack)
     EXPECT_FALSE(ann.seesKey("search_users"));
 }
 
+TEST_F(ExhibitionScreensTest, LeavingTheSearchFieldSearchesAndATapOnTheCaptionMeanwhileSearchesOnce) {
+    ann.open("plovex");
+    ann.tapKey("find_participant");
+    ann.tapPicture("search");
+    ann.type("Bob!");
+    ann.tap({kCenterX, 600});
+    EXPECT_EQ(sent(ann, "getExhibitionParticipants"), 2U);
+    EXPECT_EQ(ann.network.lastForm("getExhibitionParticipants").find("query"), "Bob!");
+
+    ann.tapPicture("search");
+    ann.type("?");
+    ann.tapKey("search");
+    EXPECT_EQ(sent(ann, "getExhibitionParticipants"), 3U);
+    EXPECT_EQ(ann.network.lastForm("getExhibitionParticipants").find("query"), "Bob!?");
+    EXPECT_THAT(ann.stack(), ElementsAre("menu", "plovex", "plovex_vote"));
+}
+
 TEST_F(ExhibitionScreensTest, TheHallOfFameTurnsPagesOfFourNewestFirst) {
     ann.act([](Game& game) {
         for (int day = 1; day <= 5; ++day)
@@ -157,6 +174,80 @@ TEST_F(ExhibitionScreensTest, TheHallOfFameTurnsPagesOfFourNewestFirst) {
     EXPECT_EQ(ann.withPicture("zalslavy-arrow-right").at(0).alpha, 0.5);
     ann.back();
     EXPECT_TRUE(ann.sees("05.06.2026"));
+}
+
+// The tallest cup kind under the longest caption on the lower shelf, where the room is least.
+TEST_F(ExhibitionScreensTest, EveryCupAndItsCaptionFitBetweenItsShelfAndTheOneAbove) {
+    struct Cup {
+        int kind, event, day;
+    };
+    constexpr std::array<Cup, 4> kPage = {Cup{4, 1, 4}, {5, 2, 3}, {2, 4, 2}, {3, 3, 1}};
+    for (const PixelSize screen : {PixelSize{640, 960}, {768, 1024}, {1080, 1920}}) {
+        SCOPED_TRACE(concat(screen.width, "x", screen.height));
+        Player& player = world.join({.screen = screen});
+        player.act([&](Game& game) {
+            for (const Cup& cup : kPage)
+                game.db_storage.run(
+                    "INSERT INTO gloryhall (name, type, date, place, event_type, hash) VALUES "
+                    "('cup', ?, ?, 7, ?, '')",
+                    cup.kind, concat("2026-06-0", cup.day), cup.event);
+        });
+        player.network.fates["getTrophies"] = Fate::reply(R"({"update":0})");
+        player.open("hall_of_fame");
+
+        std::vector<Rect> shelves;
+        for (const VisibleObject& shelf : player.withPicture("zalslavy-polka"))
+            shelves.push_back(shelf.bounds);
+        std::ranges::sort(shelves, {}, &Rect::top);
+        ASSERT_EQ(shelves.size(), 2U);
+        const std::array<double, 2> ceilings = {player.withPicture("header-decor").at(0).bounds.bottom(),
+                                                shelves[0].bottom()};
+        for (std::size_t nth = 0; nth < kPage.size(); ++nth) {
+            const Rect cup = player.withPicture(concat("zalslavy-cup", kPage[nth].kind)).at(0).bounds;
+            const Rect event =
+                player.withText(player.tr(concat("exhibition_type_", kPage[nth].event))).at(0).bounds;
+            const Rect date = player.withText(concat("0", kPage[nth].day, ".06.2026")).at(0).bounds;
+            const Rect& shelf = shelves[nth / 2];
+            // Top to bottom: the two caption lines, the cup, and the cup's foot on the shelf's upper face.
+            EXPECT_GE(event.top, ceilings[nth / 2]) << nth;
+            EXPECT_LE(event.bottom(), date.top) << nth;
+            EXPECT_LE(date.bottom(), cup.top) << nth;
+            EXPECT_GT(cup.bottom(), shelf.top) << nth;
+            EXPECT_LT(cup.bottom(), shelf.top + 10) << nth;
+        }
+    }
+}
+
+// A portrait copy of the leader's own is the tallest thing that the podium holds.
+TEST_F(ExhibitionScreensTest, ThePodiumStaysUnderTheTitleAndTheTableAboveTheFootnote) {
+    const Stamp& portrait =
+        *ann.game().catalogue.stampsWhere([](const Stamp& stamp) { return stamp.orientation == 2; }).at(0);
+    std::string rows;
+    for (int place = 1; place <= 15; ++place)
+        rows += concat(place > 1 ? "," : "", "\"", place, "\":{\"id\":", place, ",\"user\":", 100 + place,
+                       ",\"login\":\"P", place,
+                       "\",\"lang\":\"ru\",\"invites\":9,\"repost\":1,\"personal_stamp\":\"",
+                       place == 1 ? plainUid(portrait.id) : "", "\"}");
+    for (const PixelSize screen : {PixelSize{640, 960}, {768, 1024}, {1080, 1920}}) {
+        SCOPED_TRACE(concat(screen.width, "x", screen.height));
+        Player& player = world.join({.screen = screen});
+        player.network.fates["partnerRating"] =
+            Fate::reply(concat(R"({"rating":{)", rows, R"(},"days_to_go":3,"redemption":{}})"));
+        player.open("partner_rating");
+        const double ceiling = player.withPicture("header-decor").at(0).bounds.bottom();
+        const double shelf = player.withPicture("zalslavy-polka").at(0).bounds.top;
+        // The flags at the names are the highest things over each place.
+        std::size_t over = 0;
+        for (const VisibleObject& flag : player.withPicture("flags/ru"))
+            if (flag.bounds.top < shelf) {
+                EXPECT_GE(flag.bounds.top, ceiling);
+                ++over;
+            }
+        EXPECT_EQ(over, 3U);
+        const double footnote = player.withText(player.tr("partner_note")).at(0).bounds.top;
+        for (const char* last : {"P9", "P15"})
+            EXPECT_LE(player.withText(last).at(0).bounds.bottom(), footnote) << last;
+    }
 }
 
 TEST_F(ExhibitionScreensTest, TheClaimGoesOnceAndTheReportEveryTime) {

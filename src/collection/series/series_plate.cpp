@@ -12,6 +12,7 @@ constexpr double alphaMoneyGrab = 0.2;
 
 constexpr Point kName{0, -122};
 constexpr TextStyle kNameStyle = serifBold(24).wrapped(184).cutTo(184, 64);
+constexpr Point kNameRule{0, -85.5};
 constexpr Point kFlag{120, -142};
 constexpr Point kDayBadge{-120, -146};
 
@@ -35,6 +36,7 @@ SeriesPlate::SeriesPlate(Shell& shell, const Series& series, const SeriesProgres
         plate_.addRect({kGauge.left, kGauge.top, kGauge.width * progress.percent / 100, kGauge.height},
                        {.fill = {238, 173 + 77 * progress.percent / 100, 134}});
     plate_.addImage("images/plashka-serii-292x347", CoverGrid::kCover);
+    plate_.addImage("images/plashka-serii-rule", {214, 10}, kNameRule);
     plate_.addText(game.translation_main.nameOf(series), kNameStyle, kName);
     addStatus(progress, std::move(bonusDue));
 

@@ -106,8 +106,11 @@ bool TextField::wheelTurned(double units) {
 void TextField::focusChanged(bool focused) {
     blinking_.renew();
     setLooks(size(), {});
-    if (!focused)
+    if (!focused) {
+        if (ended_)
+            ended_();
         return;
+    }
     caretLit_ = true;
     stage().scheduler().every(blinking_, kBlink, [this] {
         caretLit_ = !caretLit_;

@@ -27,6 +27,9 @@ public:
     void onEdited(Task listener) { edited_ = std::move(listener); }
     /// Enter in a one-line field.
     void onSubmitted(Task listener) { submitted_ = std::move(listener); }
+    /// The field gave up the keyboard: by Enter, a touch elsewhere or another field's taking it. Not when the
+    /// field goes away with its screen.
+    void onEditingEnded(Task listener) { ended_ = std::move(listener); }
 
     // --- Input. Each call is one action ---
 
@@ -57,7 +60,7 @@ private:
     std::unique_ptr<TextEditor> editor_;
     Point scroll_;
     bool caretLit_ = false;
-    Task began_, edited_, submitted_;
+    Task began_, edited_, submitted_, ended_;
     Lifetime blinking_;
 };
 

@@ -15,7 +15,8 @@ constexpr double kFirstShelf = 390;
 constexpr double kShelfPitch = 250;
 constexpr int kPerShelf = 3;
 constexpr double kCopyPitch = 200;
-constexpr Size kCopyBox{190, 190};
+/// The longer side of a copy's frame.
+constexpr double kCopySide = 200;
 constexpr Size kShelf{644, 68};
 constexpr double kShelfStand = 46;
 constexpr Point kTitle{kCenterX, 100};
@@ -78,7 +79,8 @@ private:
             StampView* copy = showPostMark(game, content, uid, kLargePicture);
             if (!copy)
                 continue;
-            copy->fit(kCopyBox);
+            // By the frame, so that a postmark over its edge does not make the copy smaller.
+            copy->setScale(kCopySide / kStampFrame.width);
             copy->place(Anchor::Bottom,
                         {kCenterX + (position % kPerShelf - 1) * kCopyPitch, standOf(position / kPerShelf)});
             copy->onTap(opening("plovex_stamp_info", {{"stampID", uid}}));

@@ -88,13 +88,17 @@ private:
             input.setText(memory_->lastSearch);
         background.addText(tr("search"), serifBold(30).colored(kLightGold).within(140), kSearchCaption);
         background.addZone(Rect::around(kSearchCaption, {150, 70})).onTap([this] { startSearch(); });
-        input.field().onSubmitted([this] { startSearch(); });
+        // Enter ends the editing too. Whatever the touch that ends it, that touch still goes on to what it
+        // lands on.
+        input.field().onEditingEnded([this] { startSearch(); });
     }
 
+    /// A tap on the caption while the field is being edited ends the editing too: one search for both.
     void startSearch() {
         const std::string text = search_->text();
-        if (text.size() < kFewestSearchBytes)
+        if (text.size() < kFewestSearchBytes || searching_)
             return;
+        searching_ = true;
         game.sounds.play(Sound::click);
         reopen({{"to_search", 1}, {"find_user", text}, {"ex_id", exhibition_}});
     }
@@ -198,6 +202,7 @@ private:
     Carousel& pages_;
     PageArrows& arrows_;
     InputField* search_ = nullptr;
+    bool searching_ = false;
     int pageCount_ = 1;
     std::vector<EntryRecord> entries_;
     std::set<std::size_t> built_;

@@ -14,6 +14,15 @@ constexpr double kCupAboveShelf = 5;
 constexpr double kLowerShelfAboveBottom = 190;
 constexpr std::array<double, 2> kCupShares = {0.3, 0.7};
 constexpr double kCaptionAboveCup = 20;
+constexpr double kCaptionLinePitch = 26;
+/// From the middle of the caption's upper line to its top.
+constexpr double kCaptionHalfLine = 14;
+constexpr double kNumberSize = 60;
+
+/// The upper row of cups stays below the title's ornament.
+constexpr double kTitleBottom = 145;
+/// A shelf and its shadow reach this far below where things stand on it.
+constexpr double kShelfUnderside = 70;
 
 constexpr double kControlsAboveBottom = 70;
 constexpr Size kArrow{66, 66};
@@ -33,14 +42,35 @@ std::string eventText(const Texts& texts, int event) {
     return event >= 1 && event <= 4 ? texts[concat("exhibition_type_", event)] : "";
 }
 
+/// From a shelf to the top of the caption over a cup drawn at that scale. Every cup kind fills the picture's
+/// height, so this holds the tallest.
+constexpr double rowHeight(double cupScale) {
+    return kCupAboveShelf + kCup.height * cupScale + kCaptionAboveCup + kCaptionLinePitch + kCaptionHalfLine;
+}
+
+struct Shelving {
+    std::array<double, 2> stands; ///< the upper shelf's, then the lower's
+    double cupScale;
+};
+
+/// Each row of cups with its captions fits between its shelf and what lies above it. Where the full size
+/// leaves no room for that, the two rows share the height evenly and the cups shrink to it; otherwise the
+/// upper shelf keeps to mid-height, and rises only as far as the lower row needs.
+Shelving shelvingFor(double height) {
+    const double lower = height - kLowerShelfAboveBottom;
+    const double evenShare = (lower - kShelfUnderside - kTitleBottom) / 2;
+    const double scale = std::min(kFullCup, (evenShare - rowHeight(0)) / kCup.height);
+    return {{std::min(height / 2, lower - kShelfUnderside - rowHeight(scale)), lower}, scale};
+}
+
 class HallOfFameScreen : public Screen {
 public:
     explicit HallOfFameScreen(Shell& shell)
         : Screen(shell, {.background = "images/zalslavy-wood-bg"}),
-          page_(std::max(params.integer("page", 1), 1)) {
+          page_(std::max(params.integer("page", 1), 1)), shelving_(shelvingFor(area().height)) {
         game.events.clearNotifications();
         const std::vector<Trophy> trophies = storedTrophies(game);
-        const std::array<double, 2> shelves = {area().height / 2, area().height - kLowerShelfAboveBottom};
+        const std::array<double, 2>& shelves = shelving_.stands;
         for (const double stand : shelves)
             addShelf(background, {kCenterX, stand});
         addCurtain(background);
@@ -58,10 +88,11 @@ public:
 
 private:
     void addTrophy(const Trophy& trophy, Point foot) {
-        addCup(content, trophy.type, trophy.place, foot);
-        const double top = foot.y - kCup.height * kFullCup - kCaptionAboveCup;
+        const double scale = shelving_.cupScale;
+        addCup(content, trophy.type, trophy.place, foot, scale, kNumberSize * scale / kFullCup);
+        const double top = foot.y - kCup.height * scale - kCaptionAboveCup;
         content.addText(eventText(game.translation_main, trophy.event_type), serifBold(20).cutTo(300),
-                        {foot.x, top - 26});
+                        {foot.x, top - kCaptionLinePitch});
         content.addText(dateText(trophy.date), serif(19).cutTo(300), {foot.x, top});
     }
 
@@ -92,6 +123,7 @@ private:
     }
 
     const int page_;
+    const Shelving shelving_;
 };
 
 } // namespace

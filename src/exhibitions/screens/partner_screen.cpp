@@ -16,26 +16,65 @@ constexpr Size kSample{262, 184};
 constexpr Size kShadow{130, 20};
 constexpr double kNameBlock = 62;
 constexpr double kRowHeight = 38;
+constexpr int kRowsPerColumn = 6;
 constexpr double kColumnWidth = 320;
 constexpr double kLeftColumn = 34;
 constexpr double kRightColumn = 414;
 constexpr ButtonLook kClaimLook{"images/zalslavy-btn1", {171, 66}, serifBold(22)};
 
+constexpr double kDaysBelowShelf = 62;
+constexpr double kHeadingBelowShelf = 100;
+constexpr double kRowsBelowShelf = 134;
+constexpr double kFootnoteAboveBottom = 40;
+constexpr Size kFootnote{520, 60};
+
+/// Nothing of the podium rises into the title's ornament.
+constexpr double kTitleBottom = 140;
+/// From the top of a podium's copy to the top of the flag and the lines over it.
+constexpr double kPlaceHeadroom = 95;
+
+/// How far above the podium's top its places reach at most: a portrait copy on every step.
+constexpr double tallestPlace() {
+    double tallest = 0;
+    for (std::size_t nth = 0; nth < kPodiumSteps.size(); ++nth)
+        tallest =
+            std::max(tallest, kStampFrame.width * kStampScales[nth] - kPodiumSteps[nth].y + kPlaceHeadroom);
+    return tallest;
+}
+
+/// Where the shelf stands, and the scale of the podium on it.
+struct ShelfLayout {
+    double stand, podiumScale;
+};
+
+/// The shelf keeps to mid-height where the podium fits under the title. It goes lower for a tall podium, yet
+/// no lower than leaves the table above the footnote; should the podium still not fit, it shrinks.
+ShelfLayout layoutFor(double height) {
+    constexpr double podium = kPodium.height + tallestPlace();
+    const double lowest =
+        height - kFootnoteAboveBottom - kFootnote.height / 2 - kRowsBelowShelf - kRowHeight * kRowsPerColumn;
+    const double stand = std::min(std::max(height / 2, kTitleBottom + podium), lowest);
+    return {stand, std::min(1.0, (stand - kTitleBottom) / podium)};
+}
+
 class PartnerScreen : public Screen {
 public:
     explicit PartnerScreen(Shell& shell)
-        : Screen(shell, {.background = "images/zalslavy-wood-bg"}), stand_(area().height / 2) {
+        : Screen(shell, {.background = "images/zalslavy-wood-bg"}), layout_(layoutFor(area().height)),
+          stand_(layout_.stand), podium_(podiumOn(content)) {
         game.events.clearNotifications();
         addCurtain(background);
         addTitle(background, tr("rating"));
         addShelf(background, {kCenterX, stand_});
-        background.addImage("images/lotereya-podium", kPodium, {kCenterX, stand_ - kPodium.height / 2});
-        const double heading = stand_ + 100;
+        podiumOn(background).addImage("images/lotereya-podium", kPodium, {0, -kPodium.height / 2});
+        const double heading = stand_ + kHeadingBelowShelf;
         background.addText(tr("partner_leaders"), serifBold(26).embossed().within(600), {kCenterX, heading});
         addRule(background, {kCenterX, heading + 24});
-        background.addRect({kCenterX, heading + 34, 1, kRowHeight * 6}, {.fill = kFadedInk.withAlpha(0.3)});
-        background.addText(tr("partner_note"), italic(16).wrapped(520).within(520, 60),
-                           {40, area().height - 40}, Anchor::Left);
+        background.addRect({kCenterX, stand_ + kRowsBelowShelf, 1, kRowHeight * kRowsPerColumn},
+                           {.fill = kFadedInk.withAlpha(0.3)});
+        background.addText(tr("partner_note"),
+                           italic(16).wrapped(kFootnote.width).within(kFootnote.width, kFootnote.height),
+                           {40, area().height - kFootnoteAboveBottom}, Anchor::Left);
         const Guarded<const Reply&> shown = whileHere([this](const Reply& reply) {
             const auto leaders = readLeaders(reply, {{"rating", "user"}});
             if (leaders && leaders->tables.contains("rating"))
@@ -46,9 +85,14 @@ public:
     }
 
 private:
-    Point footOf(int place) const {
-        return Point(kCenterX, stand_ - kPodium.height) + kPodiumSteps[place - 1];
+    /// The podium and what stands on it share one scale, about the middle of the shelf.
+    Group& podiumOn(Group& layer) const {
+        Group& podium = layer.addGroup({kCenterX, stand_});
+        podium.setScale(layout_.podiumScale);
+        return podium;
     }
+
+    static Point footOf(int place) { return Point(0, -kPodium.height) + kPodiumSteps[place - 1]; }
 
     void show(const LeaderReply& leaders) {
         const LeaderTable& table = leaders.tables.at("rating");
@@ -56,7 +100,7 @@ private:
         if (found != leaders.fields.end()) {
             const std::int64_t days = parseInteger(found->second).value_or(0);
             content.addText(concat(tr("partner_date"), " ", days, " ", game.translation_main.daysWord(days)),
-                            serifBold(22).cutTo(600), {kCenterX, stand_ + 62});
+                            serifBold(22).cutTo(600), {kCenterX, stand_ + kDaysBelowShelf});
         }
         std::optional<Point> claimAt;
         const auto redemption = leaders.objects.find("redemption");
@@ -65,14 +109,14 @@ private:
             if (row == table.rows.end())
                 continue;
             const Rect stamp = addPodiumStamp(place, row->second.value("personal_stamp"));
-            addPodiumName(shell, content, row->second, {stamp.center().x, stamp.top - kNameBlock + 20},
+            addPodiumName(shell, podium_, row->second, {stamp.center().x, stamp.top - kNameBlock + 20},
                           concat(tr("invites_qty"), " ", row->second.value("invites")));
-            content.addText(concat(tr("reposts_qty"), " ", row->second.value("repost")), serif(18).cutTo(220),
+            podium_.addText(concat(tr("reposts_qty"), " ", row->second.value("repost")), serif(18).cutTo(220),
                             {stamp.center().x, stamp.top - 12});
             if (redemption != leaders.objects.end()) {
                 const auto flagged = redemption->second.find(toText(place));
                 if (flagged != redemption->second.end() && flagged->second == "1")
-                    claimAt = stamp.center();
+                    claimAt = controls.fromStage(podium_.toStage(stamp.center()));
             }
         }
         if (claimAt)
@@ -84,26 +128,26 @@ private:
             return concat(row.row.value("invites"), "/", row.row.value("repost"),
                           row.row.id == "4" ? "*" : "");
         };
-        const double top = stand_ + 134;
+        const double top = stand_ + kRowsBelowShelf;
         addLeaderColumn(shell, content, {kLeftColumn, top}, look,
-                        {{slots.begin(), slots.begin() + 6}, figure});
+                        {{slots.begin(), slots.begin() + kRowsPerColumn}, figure});
         addLeaderColumn(shell, content, {kRightColumn, top}, look,
-                        {{slots.begin() + 6, slots.end()}, figure});
+                        {{slots.begin() + kRowsPerColumn, slots.end()}, figure});
     }
 
-    /// Returns where the stamp stands.
+    /// Returns where the stamp stands, on the podium.
     Rect addPodiumStamp(int place, const std::string& personal) {
         const Point foot = footOf(place);
-        content.addImage("images/zalslavy-cup-shadow", kShadow, foot);
+        podium_.addImage("images/zalslavy-cup-shadow", kShadow, foot);
         const double scale = kStampScales[place - 1];
         Node* stamp = nullptr;
         if (!personal.empty()) {
-            stamp = showPostMark(game, content, personal);
+            stamp = showPostMark(game, podium_, personal);
         } else if (place == 1) {
-            stamp = &content.addImage("images/personal-stamp", kSample);
+            stamp = &podium_.addImage("images/personal-stamp", kSample);
             stamp->setScale(kSampleScale / scale);
         } else {
-            stamp = showPostMark(game, content, placeholder(), kSmallPicture);
+            stamp = showPostMark(game, podium_, placeholder(), kSmallPicture);
         }
         if (!stamp)
             return Rect::around(foot, {});
@@ -140,7 +184,9 @@ private:
     }
 
     Button* claim_ = nullptr;
+    const ShelfLayout layout_;
     const double stand_;
+    Group& podium_;
 };
 
 } // namespace

@@ -97,8 +97,10 @@ void exhibition(Studio& studio) {
     show.hero.tap(show.hero.withPicture("thumbs-up").at(1).bounds.center());
     show.shot("entries-voted");
     show.show("search", "plovex_vote", {{"ex_id", kFirstShow}, {"to_search", 1}, {"find_user", "Kenj"}});
-    show.show("album", "plovex_album",
-              {{"al_id", show.rivals[0]->game().state.userid}, {"ex_id", kFirstShow}, {"album_page", 1}});
+    for (const auto& [picture, owner] : {std::pair("album", 0), {"album-portraits", 3}})
+        show.show(
+            picture, "plovex_album",
+            {{"al_id", show.rivals[owner]->game().state.userid}, {"ex_id", kFirstShow}, {"album_page", 1}});
 }
 
 void entering(Studio& studio) {
@@ -138,6 +140,24 @@ void entering(Studio& studio) {
     show.shot("own-album");
 }
 
+/// A page of four cups of different kinds, newest first: the tallest kind stands on the lower shelf, under
+/// the longest caption.
+void fillHall(Player& hero) {
+    struct Cup {
+        int kind, place, event;
+    };
+    constexpr std::array<Cup, 4> kCups = {Cup{4, 1, 1}, {5, 12, 2}, {2, 2, 4}, {3, 3, 3}};
+    hero.act([&](Game& game) {
+        for (std::size_t nth = 0; nth < kCups.size(); ++nth)
+            game.db_storage.run("INSERT INTO gloryhall (name, type, date, place, event_type, hash) VALUES "
+                                "('', ?, ?, ?, ?, '')",
+                                kCups[nth].kind, concat("2027-0", 9 - nth, "-28 18:00:00"), kCups[nth].place,
+                                kCups[nth].event);
+    });
+    // The server's list would take their place at the next visit.
+    hero.network.fates["getTrophies"] = Fate::reply(R"({"update":0})");
+}
+
 void results(Studio& studio) {
     Show show(studio);
     Player& hero = show.hero;
@@ -159,6 +179,8 @@ void results(Studio& studio) {
     studio.shot("result-medal", last);
     show.show("hall-of-fame", "hall_of_fame");
     show.show("hall-of-fame-empty", "hall_of_fame", {{"page", 2}});
+    fillHall(hero);
+    show.show("hall-of-fame-full", "hall_of_fame");
 }
 
 std::string leaderRows(int count, int first, const std::string& figures, AccountId own = 0) {
@@ -202,9 +224,15 @@ void ratings(Studio& studio) {
     studio.world.wait(kSettle);
     studio.shot("rating-real");
 
-    const std::string partners =
+    std::string partners =
         concat("{\"rating\":", leaderRows(15, 1, "\"personal_stamp\":\"\",\"repost\":3,\"invites\":", own),
                ",\"days_to_go\":12,\"redemption\":{\"1\":0,\"2\":1,\"3\":0}}");
+    // The leader's own stamp is a portrait, the tallest that the podium holds.
+    const Stamp& portrait =
+        *hero.game().catalogue.stampsWhere([](const Stamp& stamp) { return stamp.orientation == 2; }).at(0);
+    const std::string empty = "\"personal_stamp\":\"\"";
+    partners.replace(partners.find(empty), empty.size(),
+                     concat("\"personal_stamp\":\"", plainUid(portrait.id), "\""));
     hero.network.fates["partnerRating"] = Fate::reply(partners);
     hero.open("partner_rating");
     studio.world.wait(kSettle);
