@@ -218,14 +218,17 @@ TEST_F(MenuTest, TheTiesBindEachPageOverTheTourAndTheWindowsAndGoWithIt) {
     player.act([](Game& game) { game.notices.showBan(); });
 
     std::vector<double> tieCentres;
+    std::ptrdiff_t lowestTie = -1;
     std::ptrdiff_t topmostBelow = -1;
     const std::vector<VisibleObject> objects = visibleObjects(player.stage());
     for (std::ptrdiff_t i = 0; i < std::ssize(objects); ++i)
         if (objects[i].picture.ends_with("pereplet")) {
             tieCentres.push_back(objects[i].bounds.center().y);
-            EXPECT_GT(i, topmostBelow) << "a tie lies below the guide or the window";
-        } else if (objects[i].picture.ends_with("magic-goodie") || objects[i].picture.find("service-window") != std::string::npos)
+            lowestTie = lowestTie < 0 ? i : lowestTie;
+        } else if (objects[i].picture.ends_with("magic-goodie") ||
+                   objects[i].picture.find("service-window") != std::string::npos)
             topmostBelow = i;
+    EXPECT_GT(lowestTie, topmostBelow) << "a tie lies below the guide or the window";
     ASSERT_GE(topmostBelow, 0);
     EXPECT_THAT(tieCentres, ElementsAre(testing::DoubleNear(204.67, 0.01), testing::DoubleNear(523.33, 0.01),
                                         testing::DoubleNear(842.0, 0.01)));
