@@ -159,6 +159,59 @@ void postmarksAndBareCopies(Studio& studio) {
     studio.shot("renderer-postmarks-and-bare");
 }
 
+/// Numbered copies of one stamp of each printing style, whose lettering leaves the number's corner clear, in
+/// every finish and frame.
+void numberedCopies(Studio& studio) {
+    struct Numbered {
+        int stamp;
+        int foil;
+        int serial;
+        StampLook look = {};
+    };
+    constexpr StampLook bare{.small = true, .bare = true};
+    const std::pair<const char*, std::vector<Numbered>> sheets[] = {
+        {"renderer-numbered-landscape",
+         {{392, kPlain, 888},
+          {214, kFoil, 7},
+          {100, kMythical, 888},
+          {50, kPlain, 700},
+          {12, kPlain, 888, bare},
+          {130, kFoil, 888},
+          {2, kPlain, 888},
+          {230, kMythical, 63, bare}}},
+        {"renderer-numbered-portrait",
+         {{473, kMythical, 888},
+          {244, kPlain, 888},
+          {107, kFoil, 888},
+          {86, kPlain, 888},
+          {626, kPlain, 7},
+          {630, kFoil, 888},
+          {142, kPlain, 888},
+          {31, kMythical, 888, bare},
+          {237, kPlain, 888}}},
+    };
+    Player& hero = studio.hero;
+    for (const auto& [name, copies] : sheets) {
+        hero.act([&](Game& game) {
+            Group& sheet = hero.shell().overlays;
+            sheet.clear();
+            sheet.addImage("images/bg", hero.stage().area().size(), {}, Anchor::TopLeft);
+            const int columns = copies.size() > 8 ? 3 : 2;
+            const double width = kScreenWidth / columns;
+            const double height = hero.stage().area().height / ((std::ssize(copies) + columns - 1) / columns);
+            for (int i = 0; i < std::ssize(copies); ++i) {
+                const Numbered& copy = copies[static_cast<std::size_t>(i)];
+                addCopy(game, sheet,
+                        StampUid{.stamp = copy.stamp, .foil = copy.foil, .serial = copy.serial}.text(),
+                        {width * (i % columns + 0.5), height * (i / columns + 0.5)},
+                        {width - 24, height - 24}, copy.look);
+            }
+        });
+        studio.world.wait(500ms);
+        studio.shot(name);
+    }
+}
+
 /// One row of variants for each type of stamp.
 void renderer(Studio& studio) {
     Player& hero = studio.hero;
@@ -188,6 +241,7 @@ void renderer(Studio& studio) {
         studio.shot(landscape ? "renderer-landscape" : "renderer-portrait");
     }
     postmarksAndBareCopies(studio);
+    numberedCopies(studio);
 }
 
 } // namespace
