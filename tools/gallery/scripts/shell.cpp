@@ -1,3 +1,4 @@
+#include "auction/broker.h"
 #include "rules/files.h"
 #include "shell/screens/menu_prompts.h"
 #include "shell/stamps/stamp_view.h"
@@ -244,6 +245,39 @@ void renderer(Studio& studio) {
     numberedCopies(studio);
 }
 
+/// The first step, under the menu's binding ties, and the steps that speak of what lies beneath them: the
+/// auction's rows and the first game.
+void tour(Studio& studio) {
+    Player& hero = studio.hero;
+    const auto show = [&](int step, const std::string& scene, const std::string& name) {
+        hero.act([step](Game& game) {
+            game.state.tutorial_active = true;
+            game.state.tutorial_active_step = step;
+        });
+        hero.open(scene);
+        studio.world.wait(1s);
+        studio.shot(name);
+    };
+    show(1, "menu", "tour-welcome");
+
+    Player& dealer = studio.join(studio.localised("Аркадий Петрович", "Bartholomew Finch"));
+    const auto rare =
+        hero.game().catalogue.stampsWhere([](const Stamp& stamp) { return stamp.type == kRare; });
+    for (std::size_t nth = 0; nth < 4; ++nth) {
+        const std::string copy = plainUid(rare[nth * 5]->id);
+        dealer.giveStamp(copy);
+        dealer.act([&](Game& game) {
+            auction::Broker(game).addStampLot({copy, 150 + 85 * static_cast<Coins>(nth), true, kDay, 1},
+                                              [] {}, {});
+        });
+    }
+    show(13, "auction_showroom", "tour-auction-rows");
+    show(19, "choose_game", "tour-first-game");
+    hero.tap(hero.shell().tour.highlight().value().center());
+    studio.world.wait(1s);
+    studio.shot("tour-first-game-level");
+}
+
 } // namespace
 
 std::vector<Script> shellScripts() {
@@ -253,7 +287,8 @@ std::vector<Script> shellScripts() {
             {"adverts", adverts},
             {"service-windows", serviceWindows},
             {"copy-picker", copyPicker},
-            {"renderer", renderer}};
+            {"renderer", renderer},
+            {"tour", tour}};
 }
 
 } // namespace quimbrell::gallery
