@@ -43,6 +43,8 @@ public:
     Group& tutorialConfirmLayer;
     Group& extrahighGroupRestore;
     Group& splashLayer;
+    /// The binding ties of the screen shown, which lie over everything but the stage-level overlays.
+    Group& ties;
     /// For stage-level overlays, each of which removes itself.
     Group& overlays;
 

@@ -79,11 +79,21 @@ void Tour::addGuide(const TourStep& step) {
 
     if (step.kind == TourStep::Kind::Next) {
         const Point at = cloud + Point(-142 * facing, 80);
-        layer.addRect(Rect::around(at, kNextButton), kNextFace).onTap([this] { next(); });
+        layer.addRect(Rect::around(at, kNextButton), kNextFace).onTap([this] {
+            click();
+            next();
+        });
         layer.addText(texts["next"], serifBold(25).within(kNextButton.width), at);
     }
     layer.addImage("images/del", kCross, cloud + Point(kCloud.width / 2 - 4, 4 - kCloud.height / 2))
-        .onTap([this] { askCancel(); });
+        .onTap([this] {
+            click();
+            askCancel();
+        });
+}
+
+void Tour::click() {
+    shell_.game.sounds.play(Sound::click);
 }
 
 void Tour::next() {

@@ -45,6 +45,8 @@ public:
 private:
     void addShade(const TourStep& step);
     void addGuide(const TourStep& step);
+    /// The tour's own buttons sound like every other button.
+    void click();
     void next();
     void askCancel();
 

@@ -148,6 +148,20 @@ TEST_P(TourTest, LeadsANewPlayerFromTheFirstLetterToTheLastGame) {
     EXPECT_FALSE(player.game().state.tutorial_active);
 }
 
+TEST_P(TourTest, TheCrossAndTheNextButtonClick) {
+    player.audio.log.clear();
+    const auto clicks = [&] { return std::ranges::count(player.audio.log, "click.mp3"); };
+    player.tapPicture("images/del");
+    ASSERT_TRUE(player.seesKey("cancel_tutorial"));
+    EXPECT_EQ(clicks(), 1);
+    player.tapKey("continue");
+    EXPECT_EQ(clicks(), 2);
+    player.tapKey("next");
+    world.wait(1s);
+    EXPECT_TRUE(player.seesKey("tour_mail"));
+    EXPECT_EQ(clicks(), 3);
+}
+
 TEST_P(TourTest, PassesOverGamesThatAreStillLocked) {
     player.act([](Game& game) {
         game.state.tutorial_active_step = 19;

@@ -1,3 +1,4 @@
+#include "engine/display/inspection.h"
 #include "shell/frame/screen.h"
 #include "tests/support/game_test.h"
 
@@ -208,6 +209,35 @@ TEST_F(MenuTest, TheTourWaitsForTheFirstEntryBlockerSoThatTheStepsTapReachesTheM
     EXPECT_TRUE(player.seesKey("tour_mail"));
     player.tapKey("post");
     EXPECT_EQ(player.scene(), "post");
+}
+
+TEST_F(MenuTest, TheTiesBindEachPageOverTheTourAndTheWindowsAndGoWithIt) {
+    Player& player = world.launch({.screen = {768, 1024}});
+    world.wait(10s);
+    ASSERT_TRUE(player.seesKey("tour_welcome"));
+    player.act([](Game& game) { game.notices.showBan(); });
+
+    std::vector<double> tieCentres;
+    std::ptrdiff_t lowestTie = -1;
+    std::ptrdiff_t topmostBelow = -1;
+    const std::vector<VisibleObject> objects = visibleObjects(player.stage());
+    for (std::ptrdiff_t i = 0; i < std::ssize(objects); ++i)
+        if (objects[i].picture.ends_with("pereplet")) {
+            tieCentres.push_back(objects[i].bounds.center().y);
+            lowestTie = lowestTie < 0 ? i : lowestTie;
+        } else if (objects[i].picture.ends_with("magic-goodie") ||
+                   objects[i].picture.find("service-window") != std::string::npos)
+            topmostBelow = i;
+    EXPECT_GT(lowestTie, topmostBelow) << "a tie lies below the guide or the window";
+    ASSERT_GE(topmostBelow, 0);
+    EXPECT_THAT(tieCentres, ElementsAre(testing::DoubleNear(204.67, 0.01), testing::DoubleNear(523.33, 0.01),
+                                        testing::DoubleNear(842.0, 0.01)));
+
+    player.skipTour();
+    player.open("sections_album");
+    EXPECT_EQ(player.withPicture("pereplet").size(), 2u);
+    player.open("settings");
+    EXPECT_FALSE(player.seesPicture("pereplet"));
 }
 
 } // namespace

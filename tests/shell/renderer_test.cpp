@@ -1,3 +1,4 @@
+#include "rules/number_corner.h"
 #include "shell/stamps/stamp_view.h"
 #include "shell/windows/reply_windows.h"
 #include "tests/support/game_test.h"
@@ -56,6 +57,33 @@ TEST_F(RendererTest, MarkersNumbersAndBadIdentifiers) {
 
     for (const char* bad : {"", "00007", "999990000000000000", "0000x0000000000000"})
         EXPECT_EQ(draw(bad), nullptr) << bad;
+}
+
+TEST_F(RendererTest, ANumberKeepsToTheCornerThatTheArtworkLeavesClear) {
+    const Catalogue& catalogue = player.game().catalogue;
+    for (const bool landscape : {true, false}) {
+        const Stamp& stamp = *catalogue
+                                  .stampsWhere([&](const Stamp& stamp) {
+                                      return stamp.landscape() == landscape && stamp.type != kVeryRare;
+                                  })
+                                  .front();
+        for (const StampLook look : {kSmallPicture, StampLook{.small = true, .bare = true}})
+            for (const int serial : {7, 888}) {
+                draw(StampUid{.stamp = stamp.id, .serial = serial}.text(), look);
+                const Rect picture = player.withPicture(concat("stamp", stamp.id, "_small")).at(0).bounds;
+                const Node& number = *player.withText(concat("№", serial)).at(0).node;
+                Rect plate;
+                for (const auto& sibling : number.parent()->children())
+                    if (dynamic_cast<const Shape*>(sibling.get()) &&
+                        sibling->stageBounds().contains(number.stageBounds().center()))
+                        plate = sibling->stageBounds();
+                const Rect corner(picture.left, picture.bottom() - kNumberCornerHeight, kNumberCornerWidth,
+                                  kNumberCornerHeight);
+                EXPECT_TRUE(plate.left >= corner.left && plate.top >= corner.top &&
+                            plate.right() <= corner.right() && plate.bottom() <= corner.bottom())
+                    << landscape << look.bare << serial;
+            }
+    }
 }
 
 TEST_F(RendererTest, ALargePictureIsFetchedOnceAndKeptOnlyWhenWhole) {

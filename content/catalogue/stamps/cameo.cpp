@@ -64,7 +64,7 @@ void paintGround(QPainter& painter, const Design& design, QPointF centre, const 
 void paintCameo(QPainter& painter, const Design& design, const Library& library) {
     const Palette& colours = design.palette;
     const QRectF bounds = design.bounds();
-    const QPointF centre = bounds.center() - QPointF(0, 12);
+    const QPointF centre = bounds.center() - QPointF(0, 22);
     paintGround(painter, design, centre, library.sources);
 
     painter.fillPath(circle(centre, kMedallion), colours.ink);
@@ -85,10 +85,13 @@ void paintCameo(QPainter& painter, const Design& design, const Library& library)
     paintRelief(painter,
                 fitted(library.sources.silhouette(design.picture.name), squareAround(centre, kEmblem)),
                 colours);
-    paintRelief(painter, fitted(library.sources.silhouette("crown"), squareAround({centre.x(), 82}, 78)),
+    paintRelief(painter, fitted(library.sources.silhouette("crown"), squareAround({centre.x(), 72}, 78)),
                 colours);
 
-    const QRectF cartouche(46, bounds.bottom() - 112, bounds.width() - 92, 58);
+    // The cartouche stands clear above the number's corner.
+    const qreal cartoucheHeight = 50;
+    const QRectF cartouche(46, design.numberCorner().top() - 4 - cartoucheHeight, bounds.width() - 92,
+                           cartoucheHeight);
     painter.fillPath(notchedBox(cartouche, 10), colours.ink);
     painter.strokePath(notchedBox(cartouche, 10), QPen(metal(colours, cartouche), 2.4));
     gild(painter,

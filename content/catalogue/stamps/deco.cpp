@@ -46,7 +46,7 @@ void paintInscriptions(QPainter& painter, const Design& design, const QRectF& ba
                        QPen(colours.ink, 6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.strokePath(box(bounds.adjusted(10, 10, -10, -kBand - 4)), QPen(withAlpha(kPaper, 0.85), 1.3));
     painter.fillPath(textPath(design.caption.toUpper(), {Face::SansBold, design.portrait ? 31.0 : 35.0, 0.14},
-                              band.adjusted(22, 0, -22, 0)),
+                              clearOfNumber(band.adjusted(22, 0, -22, 0), design), Qt::AlignRight),
                      kPaper);
 
     const QPointF badge(56, 56);

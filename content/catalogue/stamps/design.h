@@ -1,6 +1,8 @@
 // All that decides how one stamp looks.
 #pragma once
 
+#include "rules/number_corner.h"
+
 #include <QColor>
 #include <QRectF>
 #include <QString>
@@ -45,13 +47,18 @@ struct Design {
     QString sky;
     QString scenery;
     Picture picture;
-    /// Every style keeps the caption and the note within the bottom fifth, which the quiz covers.
+    /// The styles that the quiz shows keep the caption and the note within the bottom fifth, which it covers.
     QString caption;
     QString note;
     int value = 0;
     quint32 seed = 1;
 
     QRectF bounds() const { return {QPointF(), portrait ? kLandscape.transposed() : kLandscape}; }
+    /// Where a numbered copy shows its number. No lettering may lie in it, or a part of a word would show
+    /// beside the number.
+    QRectF numberCorner() const {
+        return {0, bounds().bottom() - kNumberCornerHeight, kNumberCornerWidth, kNumberCornerHeight};
+    }
 };
 
 } // namespace quimbrell::content

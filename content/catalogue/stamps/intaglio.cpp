@@ -85,19 +85,23 @@ void paintIntaglio(QPainter& painter, const Design& design, const Library& libra
     for (const qreal x : {17.5, bounds.right() - 17.5})
         painter.strokePath(braid({x, 10, x, bounds.bottom() - 10}, 8, 44, 8),
                            QPen(withAlpha(kPaper, 0.7), 0.5));
+    // The lower left corner is the number's, so the value's seal stands in the lower right corner of a
+    // broad stamp and in the upper left one of a tall stamp, where it takes a lily's place.
     const qreal lilyInset = design.portrait ? 46 : 78;
-    for (const qreal x : {lilyInset, bounds.right() - lilyInset})
-        painter.fillPath(fitted(lily, squareAround({x, 30}, 26)), kPaper);
-    painter.fillPath(textPath(kIssuer, {Face::SerifBold, 38, 0.16}, {68, 6, bounds.width() - 136, 48}),
-                     kPaper);
+    const QRectF issuer =
+        design.portrait ? QRectF(96, 6, bounds.width() - 155, 48) : QRectF(68, 6, bounds.width() - 136, 48);
+    painter.fillPath(fitted(lily, squareAround({bounds.right() - lilyInset, 30}, 26)), kPaper);
+    if (!design.portrait)
+        painter.fillPath(fitted(lily, squareAround({lilyInset, 30}, 26)), kPaper);
+    painter.fillPath(textPath(kIssuer, {Face::SerifBold, 38, 0.16}, issuer), kPaper);
 
-    const QRectF ribbon(92, bounds.bottom() - 43, bounds.width() - (design.portrait ? 124 : 184), 32);
+    const qreal ribbonRight = bounds.right() - (design.portrait ? 32 : 92);
+    const QRectF ribbon = clearOfNumber(QRectF(92, bounds.bottom() - 43, ribbonRight - 92, 32), design);
     painter.fillPath(notchedBox(ribbon, 6), kPaper);
     painter.fillPath(
         textPath(design.caption.toUpper(), {Face::SerifBold, 22, 0.08}, ribbon.adjusted(14, 0, -14, 0)), ink);
-    paintRosette(painter, {48, bounds.bottom() - 48}, 41, ink, design.value);
-    if (!design.portrait)
-        paintRosette(painter, bounds.bottomRight() - QPointF(48, 48), 41, ink, design.value);
+    paintRosette(painter, design.portrait ? QPointF(48, 48) : bounds.bottomRight() - QPointF(48, 48), 41, ink,
+                 design.value);
 }
 
 } // namespace quimbrell::content

@@ -102,16 +102,25 @@ void paintNight(QPainter& painter, const Design& design, const Library& library)
     const Lettering note{Face::Serif, 19, 0.04};
     if (design.portrait) {
         gild(painter, textPath(kIssuer, {Face::SerifBold, 38, 0.12}, {30, 32, 333, 50}), colours);
-        gild(painter, textPath(value, {Face::SerifBold, 68}, {30, 515, 90, 60}, Qt::AlignLeft), colours);
+        // The value rises out of the number's corner, to where the dial leaves room beside it.
+        gild(painter, textPath(value, {Face::SerifBold, 68}, {30, 440, 90, 60}, Qt::AlignLeft), colours);
         const qreal top = design.note.isEmpty() ? 532 : 510;
-        painter.fillPath(textPath(design.caption, caption, {130, top, 233, 40}, Qt::AlignRight), kPaper);
-        painter.fillPath(textPath(design.note, note, {130, 550, 233, 24}, Qt::AlignRight), colours.accent);
+        painter.fillPath(
+            textPath(design.caption, caption, clearOfNumber({130, top, 233, 40}, design), Qt::AlignRight),
+            kPaper);
+        painter.fillPath(
+            textPath(design.note, note, clearOfNumber({130, 550, 233, 24}, design), Qt::AlignRight),
+            colours.accent);
     } else {
         gild(painter, textPath(kIssuer, {Face::SerifBold, 34, 0.08}, {30, 28, 235, 44}, Qt::AlignLeft),
              colours);
         gild(painter, textPath(value, {Face::SerifBold, 84}, {30, 150, 150, 80}, Qt::AlignLeft), colours);
-        painter.fillPath(textPath(design.caption, caption, {30, 317, 250, 30}, Qt::AlignLeft), kPaper);
-        painter.fillPath(textPath(design.note, note, {30, 352, 250, 22}, Qt::AlignLeft), colours.accent);
+        painter.fillPath(
+            textPath(design.caption, caption, clearOfNumber({30, 317, 545, 30}, design), Qt::AlignRight),
+            kPaper);
+        painter.fillPath(
+            textPath(design.note, note, clearOfNumber({30, 352, 545, 22}, design), Qt::AlignRight),
+            colours.accent);
     }
 }
 

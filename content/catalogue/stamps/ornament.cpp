@@ -35,6 +35,13 @@ QPointF polar(QPointF centre, qreal radius, qreal degrees) {
     return centre + radius * QPointF(std::sin(angle), -std::cos(angle));
 }
 
+QRectF clearOfNumber(const QRectF& line, const Design& design) {
+    const QRectF corner = design.numberCorner();
+    if (line.bottom() <= corner.top() || line.left() >= corner.right())
+        return line;
+    return line.adjusted(corner.right() - line.left(), 0, 0, 0);
+}
+
 QPainterPath box(const QRectF& rect) {
     QPainterPath path;
     path.addRect(rect);

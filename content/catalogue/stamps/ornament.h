@@ -7,12 +7,19 @@
 
 namespace quimbrell::content {
 
+/// The room between two inscriptions that share a line.
+constexpr qreal kWordGap = 24;
+
 QRectF inset(const QRectF& rect, qreal by);
 QRectF squareAround(QPointF centre, qreal side);
 /// The size in pixels of an area of a stamp.
 QSize pixelsOf(const QRectF& area);
 /// Clockwise from straight up.
 QPointF polar(QPointF centre, qreal radius, qreal degrees);
+
+/// The part of a line of lettering that lies right of the number's corner, when the line reaches down into
+/// it; otherwise the whole line.
+QRectF clearOfNumber(const QRectF& line, const Design& design);
 
 QPainterPath box(const QRectF& rect);
 /// A rectangle with a quarter circle cut from each corner.

@@ -36,6 +36,17 @@ void paintBeadedFrame(QPainter& painter, const QRectF& canvas, const Palette& co
     }
 }
 
+/// The issuer from the line's left end and the face value at its right, in gold.
+void paintIssuerAndValue(QPainter& painter, const Design& design, const QRectF& line, const Lettering& issuer,
+                         const Lettering& value) {
+    const QPainterPath figures = textPath(QString::number(design.value), value, line, Qt::AlignRight);
+    gild(painter, figures, design.palette);
+    gild(painter,
+         textPath(kIssuer, issuer, line.adjusted(0, 0, -figures.boundingRect().width() - kWordGap, 0),
+                  Qt::AlignLeft),
+         design.palette);
+}
+
 } // namespace
 
 void paintPhoto(QPainter& painter, const Design& design, const Library& library) {
@@ -51,13 +62,17 @@ void paintPhoto(QPainter& painter, const Design& design, const Library& library)
 
     const Lettering issuer{Face::SerifBold, 33, 0.06};
     const Lettering caption{Face::SerifBoldItalic, 27};
-    const QRectF line = band.adjusted(18, 3, -18, 0);
+    const QRectF line = clearOfNumber(band.adjusted(18, 3, -18, 0), design);
     if (design.portrait) {
-        painter.fillPath(textPath(design.caption, caption, line.adjusted(0, 0, 0, -38)), colours.accent);
-        painter.fillPath(textPath(kIssuer, issuer, line.adjusted(0, 32, 0, 0)), kPaper);
+        painter.fillPath(textPath(design.caption, caption, line.adjusted(0, 0, 0, -38), Qt::AlignRight),
+                         colours.accent);
+        painter.fillPath(textPath(kIssuer, issuer, line.adjusted(0, 32, 0, 0), Qt::AlignRight), kPaper);
     } else {
-        painter.fillPath(textPath(kIssuer, issuer, line, Qt::AlignLeft), kPaper);
-        painter.fillPath(textPath(design.caption, caption, line.adjusted(245, 0, 0, 0), Qt::AlignRight),
+        const QPainterPath issuerPath = textPath(kIssuer, issuer, line, Qt::AlignLeft);
+        painter.fillPath(issuerPath, kPaper);
+        painter.fillPath(textPath(design.caption, caption,
+                                  line.adjusted(issuerPath.boundingRect().width() + kWordGap, 0, 0, 0),
+                                  Qt::AlignRight),
                          colours.accent);
     }
 }
@@ -72,15 +87,17 @@ void paintGallery(QPainter& painter, const Design& design, const Library& librar
     paintBeadedFrame(painter, canvas, colours);
 
     const QString title = design.note.isEmpty() ? design.caption : design.note + " · " + design.caption;
-    painter.fillPath(textPath(title, {Face::SerifBoldItalic, 23},
-                              {canvas.left(), canvas.bottom() + 15, canvas.width(), 36}),
-                     kPaper);
+    painter.fillPath(
+        textPath(title, {Face::SerifBoldItalic, 23},
+                 clearOfNumber({canvas.left(), canvas.bottom() + 15, canvas.width(), 36}, design),
+                 Qt::AlignRight),
+        kPaper);
     const Lettering issuer{Face::SerifBold, 38, 0.08};
     const QString value = QString::number(design.value);
     if (design.portrait) {
-        const QRectF line(14, bounds.bottom() - 54, bounds.width() - 28, 46);
-        gild(painter, textPath(kIssuer, issuer, line, Qt::AlignLeft), colours);
-        gild(painter, textPath(value, {Face::SerifBold, 46}, line, Qt::AlignRight), colours);
+        paintIssuerAndValue(painter, design,
+                            clearOfNumber({14, bounds.bottom() - 54, bounds.width() - 28, 46}, design),
+                            issuer, {Face::SerifBold, 46});
     } else {
         const qreal column = bounds.right() - 35;
         gild(painter,
@@ -109,9 +126,8 @@ void paintMosaic(QPainter& painter, const Design& design, const Library& library
     painter.fillPath(box(sheet) - box(window), colours.ink);
     paintBeadedFrame(painter, window, colours);
     const QRectF line(24, place < kColumns ? 2 : bounds.bottom() - 47, bounds.width() - 48, 45);
-    gild(painter, textPath(kIssuer, {Face::SerifBold, 32, 0.1}, line, Qt::AlignLeft), colours);
-    gild(painter, textPath(QString::number(design.value), {Face::SerifBold, 38}, line, Qt::AlignRight),
-         colours);
+    paintIssuerAndValue(painter, design, clearOfNumber(line, design), {Face::SerifBold, 32, 0.1},
+                        {Face::SerifBold, 38});
 }
 
 } // namespace quimbrell::content

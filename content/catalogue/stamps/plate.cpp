@@ -122,7 +122,7 @@ void paintPlate(QPainter& painter, const Design& design, const Library& library)
     const Lettering caption{Face::SerifBold, 30, 0.08};
     const Lettering note{Face::SerifBoldItalic, 20};
     const QString value = QString::number(design.value);
-    const QRectF line = band.adjusted(20, 0, -20, 0);
+    const QRectF line = clearOfNumber(band.adjusted(20, 0, -20, 0), design);
     const auto write = [&](const QString& text, const Lettering& lettering, const QRectF& area,
                            Qt::Alignment side, const QColor& colour) {
         painter.fillPath(textPath(text, lettering, area, side), colour);
@@ -130,18 +130,17 @@ void paintPlate(QPainter& painter, const Design& design, const Library& library)
     if (design.portrait) {
         write(kIssuer, issuer, {26, 30, 240, 40}, Qt::AlignLeft, colours.ink);
         write(value, {Face::SerifBold, 64}, {280, 30, 87, 56}, Qt::AlignRight, colours.ink);
-        write(design.caption.toUpper(), caption, {line.topLeft(), QSizeF(line.width(), 54)}, Qt::AlignHCenter,
+        write(design.caption.toUpper(), caption, {line.topLeft(), QSizeF(line.width(), 54)}, Qt::AlignRight,
               kPaper);
-        write(design.note, note, line.adjusted(0, 38, 0, 0), Qt::AlignHCenter, colours.tone);
+        write(design.note, note, line.adjusted(0, 38, 0, 0), Qt::AlignRight, colours.tone);
     } else {
         write(kIssuer, issuer, {26, 26, 205, 40}, Qt::AlignLeft, colours.ink);
         write(value, {Face::SerifBold, 80}, {26, 76, 150, 70}, Qt::AlignLeft, colours.ink);
-        if (design.note.isEmpty()) {
-            write(design.caption.toUpper(), caption, line, Qt::AlignHCenter, kPaper);
-        } else {
-            write(design.caption.toUpper(), caption, line.adjusted(0, 0, -235, 0), Qt::AlignLeft, kPaper);
-            write(design.note, note, line.adjusted(345, 0, 0, 0), Qt::AlignRight, colours.tone);
-        }
+        const QPainterPath notePath = textPath(design.note, note, line, Qt::AlignRight);
+        painter.fillPath(notePath, colours.tone);
+        const qreal noteRoom = notePath.isEmpty() ? 0 : notePath.boundingRect().width() + kWordGap;
+        write(design.caption.toUpper(), caption, line.adjusted(0, 0, -noteRoom, 0),
+              design.note.isEmpty() ? Qt::AlignHCenter : Qt::AlignLeft, kPaper);
     }
 }
 
@@ -180,13 +179,13 @@ void paintAirmail(QPainter& painter, const Design& design, const Library& librar
                      kPaper);
     paintRosette(painter, {92, 200}, 50, colours.accent, design.value);
 
-    const QRectF line(window.left(), window.bottom() + 2, window.width(), 52);
-    painter.fillPath(
-        textPath(kIssuer, {Face::SerifBold, 36, 0.1}, line.adjusted(0, 0, -290, 0), Qt::AlignLeft),
-        colours.ink);
-    painter.fillPath(
-        textPath(design.caption, {Face::SerifBoldItalic, 29}, line.adjusted(290, 0, 0, 0), Qt::AlignRight),
-        colours.accent);
+    const QRectF line = clearOfNumber({window.left(), window.bottom() + 2, window.width(), 52}, design);
+    const QPainterPath issuer = textPath(kIssuer, {Face::SerifBold, 36, 0.1}, line, Qt::AlignLeft);
+    painter.fillPath(issuer, colours.ink);
+    painter.fillPath(textPath(design.caption, {Face::SerifBoldItalic, 29},
+                              line.adjusted(issuer.boundingRect().width() + kWordGap, 0, 0, 0),
+                              Qt::AlignRight),
+                     colours.accent);
 }
 
 } // namespace quimbrell::content

@@ -51,8 +51,9 @@ Credit creditOf(const Picture& picture, const Library& library) {
 
 StampJobs::StampJobs(Plan& plan)
     : plan_(plan), library_(std::make_shared<Library>(plan.sources, PhotoArchive(), StarAtlas(plan.sources))),
-      code_(
-          fingerprint({plan.sources.paintingFingerprint({"catalogue/stamps"}), library_->photos.digest()})) {
+      code_(fingerprint(
+          {plan.sources.paintingFingerprint({"catalogue/stamps"}), library_->photos.digest(),
+           QByteArray::number(kNumberCornerWidth) + " " + QByteArray::number(kNumberCornerHeight)})) {
     plan.credits.add(Sources::silhouetteCredit(),
                      "the scenery, ornaments and constellation figures of stamps");
 }

@@ -39,9 +39,12 @@ double Screen::tieY(int slot) const {
 }
 
 void Screen::showZavyazki(Ties ties) {
+    // The ties bind the pages of the book, so they lie over whatever a window or the tour lays on a page.
+    // Each screen shows only its own.
+    shell.ties.clear();
     for (const int slot : {1, 5, 9})
         if (ties == Ties::Three || (ties == Ties::Outer && slot != 5))
-            background.addImage("images/pereplet", kTie, {kTieX, tieY(slot)});
+            shell.ties.addImage("images/pereplet", kTie, {kTieX, tieY(slot)});
 }
 
 double Screen::footerTop() const {

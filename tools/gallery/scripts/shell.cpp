@@ -1,3 +1,4 @@
+#include "auction/broker.h"
 #include "rules/files.h"
 #include "shell/screens/menu_prompts.h"
 #include "shell/stamps/stamp_view.h"
@@ -159,6 +160,59 @@ void postmarksAndBareCopies(Studio& studio) {
     studio.shot("renderer-postmarks-and-bare");
 }
 
+/// Numbered copies of one stamp of each printing style, whose lettering leaves the number's corner clear, in
+/// every finish and frame.
+void numberedCopies(Studio& studio) {
+    struct Numbered {
+        int stamp;
+        int foil;
+        int serial;
+        StampLook look = {};
+    };
+    constexpr StampLook bare{.small = true, .bare = true};
+    const std::pair<const char*, std::vector<Numbered>> sheets[] = {
+        {"renderer-numbered-landscape",
+         {{392, kPlain, 888},
+          {214, kFoil, 7},
+          {100, kMythical, 888},
+          {50, kPlain, 700},
+          {12, kPlain, 888, bare},
+          {130, kFoil, 888},
+          {2, kPlain, 888},
+          {230, kMythical, 63, bare}}},
+        {"renderer-numbered-portrait",
+         {{473, kMythical, 888},
+          {244, kPlain, 888},
+          {107, kFoil, 888},
+          {86, kPlain, 888},
+          {626, kPlain, 7},
+          {630, kFoil, 888},
+          {142, kPlain, 888},
+          {31, kMythical, 888, bare},
+          {237, kPlain, 888}}},
+    };
+    Player& hero = studio.hero;
+    for (const auto& [name, copies] : sheets) {
+        hero.act([&](Game& game) {
+            Group& sheet = hero.shell().overlays;
+            sheet.clear();
+            sheet.addImage("images/bg", hero.stage().area().size(), {}, Anchor::TopLeft);
+            const int columns = copies.size() > 8 ? 3 : 2;
+            const double width = kScreenWidth / columns;
+            const double height = hero.stage().area().height / ((std::ssize(copies) + columns - 1) / columns);
+            for (int i = 0; i < std::ssize(copies); ++i) {
+                const Numbered& copy = copies[static_cast<std::size_t>(i)];
+                addCopy(game, sheet,
+                        StampUid{.stamp = copy.stamp, .foil = copy.foil, .serial = copy.serial}.text(),
+                        {width * (i % columns + 0.5), height * (i / columns + 0.5)},
+                        {width - 24, height - 24}, copy.look);
+            }
+        });
+        studio.world.wait(500ms);
+        studio.shot(name);
+    }
+}
+
 /// One row of variants for each type of stamp.
 void renderer(Studio& studio) {
     Player& hero = studio.hero;
@@ -188,6 +242,40 @@ void renderer(Studio& studio) {
         studio.shot(landscape ? "renderer-landscape" : "renderer-portrait");
     }
     postmarksAndBareCopies(studio);
+    numberedCopies(studio);
+}
+
+/// The first step, under the menu's binding ties, and the steps that speak of what lies beneath them: the
+/// auction's rows and the first game.
+void tour(Studio& studio) {
+    Player& hero = studio.hero;
+    const auto show = [&](int step, const std::string& scene, const std::string& name) {
+        hero.act([step](Game& game) {
+            game.state.tutorial_active = true;
+            game.state.tutorial_active_step = step;
+        });
+        hero.open(scene);
+        studio.world.wait(1s);
+        studio.shot(name);
+    };
+    show(1, "menu", "tour-welcome");
+
+    Player& dealer = studio.join(studio.localised("Аркадий Петрович", "Bartholomew Finch"));
+    const auto rare =
+        hero.game().catalogue.stampsWhere([](const Stamp& stamp) { return stamp.type == kRare; });
+    for (std::size_t nth = 0; nth < 4; ++nth) {
+        const std::string copy = plainUid(rare[nth * 5]->id);
+        dealer.giveStamp(copy);
+        dealer.act([&](Game& game) {
+            auction::Broker(game).addStampLot({copy, 150 + 85 * static_cast<Coins>(nth), true, kDay, 1},
+                                              [] {}, {});
+        });
+    }
+    show(13, "auction_showroom", "tour-auction-rows");
+    show(19, "choose_game", "tour-first-game");
+    hero.tap(hero.shell().tour.highlight().value().center());
+    studio.world.wait(1s);
+    studio.shot("tour-first-game-level");
 }
 
 } // namespace
@@ -199,7 +287,8 @@ std::vector<Script> shellScripts() {
             {"adverts", adverts},
             {"service-windows", serviceWindows},
             {"copy-picker", copyPicker},
-            {"renderer", renderer}};
+            {"renderer", renderer},
+            {"tour", tour}};
 }
 
 } // namespace quimbrell::gallery
