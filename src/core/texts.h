@@ -40,6 +40,10 @@ public:
     std::string daysWord(std::int64_t count) const {
         return countWord(count, "days_ending1", "days_ending3", "days_ending2");
     }
+    /// As the object of a verb: "take 1 stamp", "sell 5 stamps".
+    std::string stampsWord(std::int64_t count) const {
+        return countWord(count, "stamps1", "stamps2", "stamps");
+    }
 
     /// The name of a stamp, series, section or postmark.
     template <class Named>

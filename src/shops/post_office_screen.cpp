@@ -55,6 +55,9 @@ constexpr double kClosedLinesY = 0;
 constexpr double kClosedLinePitch = 44;
 constexpr Point kConfirmAt{-110, 101};
 constexpr Point kCancelAt{110, 101};
+// The divider between a short window's text and its buttons.
+constexpr double kWindowRuleY = 46;
+constexpr double kWindowRuleWidth = kShortWindow.size.width - 80;
 
 // Inside a rare row, from the left edge of the list area and the row's centre.
 constexpr double kRowPictureX = 70;
@@ -212,6 +215,7 @@ private:
             Window& limit = modal.add<Window>(shell);
             limit.setPosition(limit.position() + Point(0, kLimitWindowDown));
             limit.addParagraph(tr("limit_stempel"), -40, 160, serifBold(25).colored(kBlack).within(420));
+            addWindowRule(limit);
             limit.addFootButton(tr("cancel"), [this] { modal.clear(); }).silent();
         }
     }
@@ -308,8 +312,11 @@ private:
         showNotice(shell, modal, tr("not_enough_money"), {}, tr("ok"));
     }
 
+    static void addWindowRule(Window& window) { addRule(window, {0, kWindowRuleY}, kWindowRuleWidth); }
+
     /// The window stays open while the purchase is in flight; cancel closes every window.
     void addBuyButtons(Window& window, Task buy, bool clicks) {
+        addWindowRule(window);
         Button& confirm = window.add<Button>(shell, kGoldButton, tr("buy"), kConfirmAt, std::move(buy));
         Button& cancel =
             window.add<Button>(shell, kButton, tr("cancel"), kCancelAt, [this] { modal.clear(); });

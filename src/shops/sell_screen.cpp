@@ -108,9 +108,10 @@ private:
     }
 
     void askToSell(const std::vector<const SaleRow*>& chosen, Coins sum) {
-        const std::string what = chosen.size() == 1
-                                     ? concat("'", game.translation_main.nameOf(*chosen.back()->stamp), "'")
-                                     : concat(chosen.size(), " ", tr("stamps"));
+        const std::string what =
+            chosen.size() == 1
+                ? concat("'", game.translation_main.nameOf(*chosen.back()->stamp), "'")
+                : concat(chosen.size(), " ", game.translation_main.stampsWord(std::ssize(chosen)));
         Window& window = modal.add<Window>(shell);
         window.addLines({tr("confirm_sell"), what, concat(tr("for_word"), " ", sum, " ", tr("coins"), "?")},
                         kQuestionY, serifBold(26));

@@ -28,6 +28,13 @@ constexpr double kNameWidth = 330;
 constexpr Point kChangeEnd{650, 34};
 constexpr Point kSell{290, 96};
 constexpr Point kBuy{510, 96};
+// A row's button, a little wider than a table's to hold its icon; inside it, from its centre, the icon and
+// the label beside it.
+constexpr ButtonLook kTradeButton{kSmallButton.picture, {166, 50}, kSmallButton.label};
+constexpr Point kTradeIcon{-56, -1};
+constexpr Size kTradeIconBox{24, 24};
+constexpr Point kTradeLabel{14, -2};
+constexpr double kTradeLabelWidth = 104;
 constexpr Point kLeft{400, 150};
 constexpr int kSharePictures = 10;
 
@@ -77,14 +84,19 @@ private:
             .setRotation(share.risen ? -90 : 90)
             .setTint(share.risen ? kRise : kFall);
 
-        addTradeButton(row, kSell, "SELL", canSell(game, share), [this, share] { askToTrade(share, false); });
-        addTradeButton(row, kBuy, "BUY", share.qty > 0, [this, share] { askToTrade(share, true); });
+        addTradeButton(row, kSell, "SELL", "images/arrow-top-right", canSell(game, share),
+                       [this, share] { askToTrade(share, false); });
+        addTradeButton(row, kBuy, "BUY", "images/basket", share.qty > 0,
+                       [this, share] { askToTrade(share, true); });
         row.addText(concat(tr("shares_left"), " ", share.qty, " ", tr("shares")), serif(21).cutTo(400),
                     kLeft);
     }
 
-    void addTradeButton(Group& row, Point at, std::string_view key, bool enabled, Task action) {
-        Button& button = row.add<Button>(shell, kSmallButton, tr(key), at, std::move(action));
+    void addTradeButton(Group& row, Point at, std::string_view key, const char* icon, bool enabled,
+                        Task action) {
+        Button& button = row.add<Button>(shell, kTradeButton, "", at, std::move(action));
+        button.addImage(icon, {}, kTradeIcon).fit(kTradeIconBox);
+        button.addText(tr(key), kTradeButton.label.embossed().cutTo(kTradeLabelWidth), kTradeLabel);
         button.silent().keepingTouches();
         if (!enabled)
             button.setEnabled(false).setAlpha(kDisabledAlpha);

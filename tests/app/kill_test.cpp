@@ -548,8 +548,8 @@ const Action kActions[] = {
          stage.mail(seller, kBuyer);
      },
      [](const Texts& tr) {
-         return concat("open post\nwait 500\ntap \"", kSeller.name, "\"\n# action\ntap \"", tr("get_"), " ",
-                       tr("stamps"), "\"\nwait 3000\n");
+         return concat("open post\nwait 500\ntap \"", kSeller.name, "\"\n# action\ntap \"", tr("get_"), " 1 ",
+                       tr("stamps1"), "\"\nwait 3000\n");
      }},
     {"ListingALot", kSeller, [](Stage& stage) { stage.join(kSeller).giveStamp(kCopy); },
      [](const Texts& tr) {

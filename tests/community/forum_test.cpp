@@ -256,10 +256,14 @@ TEST_F(ForumTest, TheOlderForumAsksBeforeItDeletes) {
               concat(World::kServerUrl, "dorvantis/forum.php?"));
     anna.tap("Older");
     anna.tapKey("close_topic");
+    anna.audio.log.clear();
     anna.tapKey("cancel");
+    EXPECT_THAT(anna.audio.log, ElementsAre("click.mp3"));
     EXPECT_THAT(anna.network.requests("deleteTopic"), IsEmpty());
     anna.tapKey("close_topic");
+    anna.audio.log.clear();
     anna.tapKey("ok");
+    EXPECT_THAT(anna.audio.log, IsEmpty());
     EXPECT_THAT(anna.network.requests("deleteTopic"), SizeIs(1));
     EXPECT_EQ(serverDb().number("SELECT count(*) FROM forum_topics"), 0);
 

@@ -19,7 +19,9 @@ const std::string kPlain180 = plainUid(180);
 
 class MailTest : public CommunityTest {
 protected:
-    std::string claimLabel(Player& player) { return concat(player.tr("get_"), "\n", player.tr("stamps")); }
+    static std::string claimLabel(int count) {
+        return concat("Take\n", count, count == 1 ? " stamp" : " stamps");
+    }
 
     void openLetterFrom(Player& player, const std::string& sender) {
         player.open("post");
@@ -27,10 +29,11 @@ protected:
         player.tap(sender);
     }
 
-    /// A letter as the server would deliver it to Boris, with these attachment fields.
-    std::int64_t deliverToBoris(const std::array<std::string, 3>& fields, AccountId userid = 0) {
+    /// A letter as the server would deliver it, with these attachment fields.
+    static std::int64_t deliverTo(Player& reader, const std::array<std::string, 3>& fields,
+                                  AccountId userid = 0) {
         std::int64_t id = 0;
-        boris.act([&](Game& game) {
+        reader.act([&](Game& game) {
             id = game.letters.add({.type = Letter::Type::Incoming,
                                    .user = "Anna",
                                    .text = "for you",
@@ -43,9 +46,13 @@ protected:
         });
         return id;
     }
+    std::int64_t deliverToBoris(const std::array<std::string, 3>& fields, AccountId userid = 0) {
+        return deliverTo(boris, fields, userid);
+    }
 
-    std::string signedFor(const std::string& uid, AccountId recieverid) {
-        return deliveredForm({anna.game().state.userid, "2026-06-15", uid}, recieverid, boris.game().signer);
+    std::string signedFor(const std::string& uid, AccountId recieverid, Player* reader = nullptr) {
+        return deliveredForm({anna.game().state.userid, "2026-06-15", uid}, recieverid,
+                             (reader ? *reader : boris).game().signer);
     }
     std::string signedForBoris(const std::string& uid) { return signedFor(uid, boris.game().state.userid); }
 
@@ -88,14 +95,14 @@ TEST_F(MailTest, ThreeCopiesReachTheRecipientAndAreClaimedOnceThoughAcknowledgem
     openLetterFrom(boris, "Anna");
     EXPECT_TRUE(boris.sees(text));
     EXPECT_DOUBLE_EQ(alphaOf(boris, "delete"), 0.3);
-    boris.tap(claimLabel(boris));
+    boris.tap(claimLabel(3));
     EXPECT_TRUE(boris.seesKey("you_got"));
     boris.tapKey("continue");
     for (const std::string& uid : {kPlain3, kFoil17, kPlain180})
         EXPECT_EQ(boris.copies(uid), 1);
     EXPECT_EQ(boris.scene(), "post_read_message");
     EXPECT_DOUBLE_EQ(alphaOf(boris, "delete"), 1);
-    boris.tap(claimLabel(boris));
+    boris.tap(claimLabel(0));
     EXPECT_FALSE(boris.seesKey("you_got"));
 
     boris.tapKey("delete");
@@ -115,7 +122,7 @@ TEST_F(MailTest, OnlyAttachmentsSignedForThisAccountAndLetterAreClaimed) {
     boris.open("post_read_message", {{"id", misaddressed}});
     EXPECT_DOUBLE_EQ(alphaOf(boris, "delete"), 1);
     boris.open("post_read_message", {{"id", id}});
-    boris.tap(claimLabel(boris));
+    boris.tap(claimLabel(1));
     boris.tapKey("continue");
     EXPECT_EQ(boris.copies(kPlain3), 1);
     EXPECT_EQ(boris.copies(kPlain180), 0);
@@ -131,6 +138,24 @@ TEST_F(MailTest, OnlyAttachmentsSignedForThisAccountAndLetterAreClaimed) {
     boris.tapKey("delete_readed");
     boris.tapKey("ok");
     EXPECT_TRUE(boris.game().letters.find(id).has_value());
+}
+
+TEST_F(MailTest, TheClaimButtonSaysHowManyCopiesItTakesInTheReadersGrammar) {
+    Player& ivan = world.join({.name = "Ivan", .language = "ru"});
+    const std::string enclosed = signedFor(kPlain3, ivan.game().state.userid, &ivan);
+    const std::tuple<std::array<std::string, 3>, const char*> cases[] = {
+        {{"", "", ""}, "Забрать\n0 марок"},
+        {{enclosed, "", ""}, "Забрать\n1 марку"},
+        {{enclosed, enclosed, ""}, "Забрать\n2 марки"},
+        {{enclosed, enclosed, enclosed}, "Забрать\n3 марки"}};
+    for (const auto& [fields, label] : cases) {
+        ivan.open("post_read_message", {{"id", deliverTo(ivan, fields)}});
+        EXPECT_TRUE(ivan.sees(label)) << label;
+    }
+    ivan.tap("Забрать\n3 марки");
+    ivan.tapKey("continue");
+    EXPECT_EQ(ivan.copies(kPlain3), 3);
+    EXPECT_TRUE(ivan.sees("Забрать\n0 марок"));
 }
 
 TEST_F(MailTest, BonusLettersPayOnce) {

@@ -125,6 +125,7 @@ TEST_F(ProfileTest, TheSignInWindowTellsOfAMissingGameNetworkSilently) {
     EXPECT_TRUE(anna.seesPicture("victorina-button-red"));
     const std::size_t sounds = anna.audio.log.size();
     anna.tapPicture("victorina-button-red");
+    EXPECT_DOUBLE_EQ(anna.withPicture("reg-btn-email").back().alpha, 0.5);
     anna.tapPicture("reg-btn-gamecenter");
     EXPECT_TRUE(anna.seesKey("gc_is_not_found"));
     EXPECT_EQ(anna.audio.log.size(), sounds);

@@ -26,6 +26,13 @@ TEST(Texts, CountWordsFollowEachLanguagesPluralRule) {
         EXPECT_EQ(russian.daysWord(count), ru) << count;
         EXPECT_EQ(english.daysWord(count), en) << count;
     }
+    const std::tuple<int, const char*, const char*> stamps[] = {
+        {0, "марок", "stamps"},  {1, "марку", "stamp"},   {4, "марки", "stamps"},
+        {12, "марок", "stamps"}, {21, "марку", "stamps"}, {105, "марок", "stamps"}};
+    for (const auto& [count, ru, en] : stamps) {
+        EXPECT_EQ(russian.stampsWord(count), ru) << count;
+        EXPECT_EQ(english.stampsWord(count), en) << count;
+    }
 }
 
 TEST(Texts, TheWordingsThatTheGameHasAlwaysUsedStand) {

@@ -5,17 +5,19 @@
 namespace quimbrell::auction {
 namespace {
 
+// Down the scrolling content: the header, the filter at 190, the table's head around 245, the rows from 273.
 constexpr Column kColumns[] = {{276, "seller"}, {210, "auction_ending"}, {190, "price"}};
-constexpr TableLayout kLayout{kColumns, 60, 315};
-constexpr double kFilterY = 230;
+constexpr TableLayout kLayout{kColumns, 60, 273};
+constexpr double kFilterY = 190;
 
-constexpr Point kPicture{146, 84};
+// The picture takes the header's whole height, so whether the stamp is owned is said beside it.
+constexpr Point kPicture{146, 80};
 constexpr Size kPictureBox{160, 160};
-constexpr Point kOwnership{146, 182};
-constexpr Point kName{440, 76};
+constexpr Point kName{440, 44};
 constexpr double kNameWidth = 390;
 constexpr double kDecorFromName = 30;
-constexpr Point kSeries{440, 138};
+constexpr Point kSeries{440, 102};
+constexpr Point kOwnership{440, 140};
 
 constexpr Point kFlag{34, 30};
 constexpr Size kFlagBox{38, 38};
@@ -56,7 +58,7 @@ private:
         const bool owned = std::ranges::any_of(game.collection.rowsOfStamp(variant_.stamp),
                                                [](const CopyRow& row) { return row.count > 0; });
         header.addText(tr(owned ? "stamp_in_collection" : "stamp_not_in_collection"),
-                       italic(19).colored(owned ? kGreenInk : kRedInk).within(250), kOwnership);
+                       italic(19).colored(owned ? kGreenInk : kRedInk).within(kNameWidth), kOwnership);
 
         const Stamp* const stamp = game.catalogue.stamp(variant_.stamp);
         if (!stamp)

@@ -34,13 +34,19 @@ constexpr std::string_view kRussianInAddress = "%D0%F3%F1%F1%EA%E8%E9";
 constexpr double kRowSlack = 5;
 constexpr double kRowsTop = 232 - StatusBar::kHeight;
 constexpr double kRowPitch = 162;
-constexpr double kTopicTop = 165 - StatusBar::kHeight;
+constexpr double kTopicTop = 220 - StatusBar::kHeight;
 constexpr double kBlockGap = 20;
 constexpr double kSideX = 724;
 constexpr double kSidePitch = 65;
 constexpr Millis kJumpTime = 200ms;
 constexpr ButtonLook kSupportButton{"images/lotereya-green-button", kButton.size};
 constexpr Color kCloseTint{255, 150, 135};
+// The question before a delete, from the window's centre.
+constexpr double kQuestionY = -40;
+constexpr double kQuestionHeight = 140;
+constexpr double kQuestionWidth = 350;
+constexpr double kQuestionRuleY = 46;
+constexpr double kQuestionRuleWidth = kShortWindow.size.width - 80;
 
 class ForumScreen : public Screen {
 public:
@@ -210,7 +216,11 @@ private:
         };
         if (!rules_.asksBeforeDeleting)
             return sending();
-        showQuestion(shell, modal, {{tr("forum_delete_confirm")}, tr("ok"), sending, tr("cancel")}).silent();
+        Window& window = modal.add<Window>(shell);
+        window.addParagraph(tr("forum_delete_confirm"), kQuestionY, kQuestionHeight,
+                            serifBold(25).within(kQuestionWidth));
+        addRule(window, {0, kQuestionRuleY}, kQuestionRuleWidth);
+        window.addFootButtons(tr("ok"), sending, tr("cancel")).silent();
     }
 
     Guarded<> reloadingList() {

@@ -37,7 +37,7 @@ public:
         const std::optional<Letter> found = game.letters.find(id_);
         const Letter letter = found.value_or(Letter());
         const std::vector<std::string> claimable = claimableCopies(game, letter);
-        addButtons(letter, !claimable.empty());
+        addButtons(letter, std::ssize(claimable));
         if (found) {
             addLetter(page, letter, claimable);
             receive(letter);
@@ -66,14 +66,15 @@ private:
         sheet.setHeight(std::max(bottom, kLetterSheet.height));
     }
 
-    void addButtons(const Letter& letter, bool claimable) {
+    void addButtons(const Letter& letter, std::int64_t claimable) {
+        const std::string claimLabel =
+            concat(tr("get_"), "\n", claimable, " ", game.translation_main.stampsWord(claimable));
         const auto [reply, erase, claim] =
             addFooter({tr("reply"), opening("post_new_message", {{"name", letter.user}})},
-                      {tr("delete"), [this] { askToDelete(); }},
-                      {concat(tr("get_"), "\n", tr("stamps")), [this] { claimCopies(); }});
-        if (claimable || (letter.type == Letter::Type::Outgoing && letter.status != 1))
+                      {tr("delete"), [this] { askToDelete(); }}, {claimLabel, [this] { claimCopies(); }});
+        if (claimable > 0 || (letter.type == Letter::Type::Outgoing && letter.status != 1))
             erase->setEnabled(false).setAlpha(kInactive);
-        if (!claimable)
+        if (claimable == 0)
             claim->setEnabled(false).setAlpha(kInactive);
     }
 

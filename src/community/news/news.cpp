@@ -11,7 +11,11 @@ namespace quimbrell::community {
 namespace {
 
 constexpr double kStripHeight = 33;
-constexpr double kCardsTop = 165 - StatusBar::kHeight;
+// The title between the ornament and the same ornament turned over, above the first card.
+constexpr Size kDecor{351, 69};
+constexpr Point kHeading{kCenterX, 138 - StatusBar::kHeight};
+constexpr double kDecorFromTitle = 50;
+constexpr double kCardsTop = 220 - StatusBar::kHeight;
 constexpr double kCardPitch = 240;
 constexpr double kCardHeight = 227.5;
 constexpr Rect kPicture{24, 70, 115, 115};
@@ -30,7 +34,7 @@ constexpr TextStyle kBody = serif(23).colored(kWineInk).aligned(Align::Left).wra
 class NewsScreen : public Screen {
 public:
     explicit NewsScreen(Shell& shell) : Screen(shell, {}), list_(content.add<ListView>(frame())) {
-        addTitle(list_.content(), tr("news"), kPageTitle);
+        addHeading(list_.content());
         controls.addImage("images/bottom-bg2", {kScreenWidth, kStripHeight}, {0, area().height},
                           Anchor::BottomLeft);
         getAllNews(game, whileHere([this](std::vector<NewsItem> items) { showCards(std::move(items)); }));
@@ -38,6 +42,13 @@ public:
 
 private:
     Rect frame() const { return pageFrame(area().height - kStripHeight); }
+
+    void addHeading(Group& page) {
+        page.addText(tr("news"), serifBold(25).embossed().cutTo(560), kHeading);
+        for (const int side : {-1, 1})
+            page.addImage("images/header-decor", kDecor, kHeading + Point(0, side * kDecorFromTitle))
+                .setRotation(side < 0 ? 0 : 180);
+    }
 
     std::size_t bytesPerLetter() const {
         const std::string& preference = game.device.info().language;
@@ -85,7 +96,7 @@ private:
     void showNews(std::size_t index) {
         list_.setVisible(false);
         Group& page = content.add<ScrollView>(frame()).content();
-        addTitle(page, tr("news"), kPageTitle);
+        addHeading(page);
         Sheet& sheet = addHead(page, index, kCardsTop);
         const double bottom =
             addLongText(sheet, items_[index].text, kBody, {kTextLeft, textTop(items_[index])});

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kInviteStamp = 180;
 constexpr Color kModeratorInk{214, 110, 14};
+constexpr double kEmailSignInAlpha = 0.5;
 /// A shorter screen has no room for the table of completed series.
 constexpr double kTallScreen = 1160;
 
@@ -78,7 +79,8 @@ private:
             shell,
             LoginRules{.gameNetworkFound = [&settings] { return !settings.text("gc_id").empty(); },
                        .vkNamed = [&settings](const std::string& name) { settings.setText("vkName", name); },
-                       .silent = true});
+                       .silent = true,
+                       .emailAlpha = kEmailSignInAlpha});
     }
 
     void addFriendBlocks() {

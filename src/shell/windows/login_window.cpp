@@ -17,7 +17,8 @@ LoginWindow::LoginWindow(Shell& shell, LoginRules rules)
       explanation_(addParagraph(tr("how_to_register"), -112, 90, serif(23).wrapped(490))) {
     addLine(tr("registration"), -195, serifBold(30));
     addRule(*this, {0, -166}, kRuleWidth);
-    addImage("images/reg-btn-email", kServiceButton, {-kServicePitch, kServicesY}).setAlpha(0.2);
+    addImage("images/reg-btn-email", kServiceButton, {-kServicePitch, kServicesY})
+        .setAlpha(rules_.emailAlpha);
     const auto sounding = [this](Task action) {
         return rules_.silent ? action : clicking(std::move(action));
     };

@@ -12,6 +12,8 @@ struct LoginRules {
     std::function<void(const std::string& name)> vkNamed;
     /// Without the click sound on any of its controls.
     bool silent = false;
+    /// E-mail sign-in is not offered: its button is only shown, this faint.
+    double emailAlpha = 0.2;
 };
 
 class LoginWindow : public Window {

@@ -57,7 +57,7 @@ void mailbox(Studio& studio) {
     studio.world.wait(1s);
     hero.tap(friendName);
     studio.shot("letter");
-    hero.tap(concat(hero.tr("get_"), "\n", hero.tr("stamps")));
+    hero.tap(concat(hero.tr("get_"), "\n3 ", hero.game().translation_main.stampsWord(3)));
     studio.shot("claim");
     hero.tapKey("continue");
     hero.tapKey("delete");
