@@ -88,7 +88,7 @@ private:
                        [this, share] { askToTrade(share, false); });
         addTradeButton(row, kBuy, "BUY", "images/basket", share.qty > 0,
                        [this, share] { askToTrade(share, true); });
-        row.addText(concat(tr("shares_left"), " ", share.qty, " ", tr("shares")), serif(21).cutTo(400),
+        row.addText(sharesLeft(game.translation_main, share.qty), serif(21).cutTo(400),
                     kLeft);
     }
 

@@ -59,6 +59,12 @@ void getAllShares(Game& game, Guarded<Shares> show) {
     });
 }
 
+std::string sharesLeft(const Texts& texts, std::int64_t qty) {
+    // In Russian the verb agrees with the count as well as the noun: "Осталась 1 акция", "Осталось 2 акции".
+    return concat(texts.countWord(qty, "shares_left1", "shares_left", "shares_left"), " ", qty, " ",
+                  texts.countWord(qty, "shares1", "shares2", "shares"));
+}
+
 bool canSell(const Game& game, const Share& share) {
     return game.collection.count(shareUid(share.stamp)) > 0;
 }

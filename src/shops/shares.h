@@ -23,6 +23,9 @@ inline std::string shareUid(int stamp) {
     return plainUid(stamp);
 }
 
+/// The line under a share's name, such as "Осталось 5 акций" or "Left: 1 share", in the reader's grammar.
+std::string sharesLeft(const Texts& texts, std::int64_t qty);
+
 /// Only a plain copy in the collection can be sold as a share, since only such a copy is taken back.
 bool canSell(const Game& game, const Share& share);
 

@@ -1,5 +1,8 @@
 #include "tests/shops/shops_fixture.h"
 
+#include "rules/files.h"
+#include "shops/shares.h"
+
 namespace quimbrell::shops {
 namespace {
 
@@ -24,6 +27,20 @@ protected:
         player.tapKey(confirmKey);
     }
 };
+
+TEST(SharesLeft, TheCountAgreesWithItsVerbAndNounInEachLanguage) {
+    const auto entries = readTextFiles(resourceFolder() / "texts");
+    const Texts russian(entries, Language::Russian);
+    const Texts english(entries, Language::English);
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {0, "Осталось 0 акций", "Left: 0 shares"},    {1, "Осталась 1 акция", "Left: 1 share"},
+        {3, "Осталось 3 акции", "Left: 3 shares"},    {11, "Осталось 11 акций", "Left: 11 shares"},
+        {21, "Осталась 21 акция", "Left: 21 shares"}, {60, "Осталось 60 акций", "Left: 60 shares"}};
+    for (const auto& [qty, ru, en] : cases) {
+        EXPECT_EQ(sharesLeft(russian, qty), ru) << qty;
+        EXPECT_EQ(sharesLeft(english, qty), en) << qty;
+    }
+}
 
 TEST_F(ShareMarketTest, BuyingThenSellingNeverGains) {
     const Coins before = player.coins();
