@@ -15,7 +15,9 @@
 
 #include <random>
 
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -626,7 +628,133 @@ TEST_P(WriteFailureTest, AnActionThatCannotBeSavedHasNotHappened) {
     EXPECT_EQ(gameRows(actor.databaseFile()), before) << "after a restart";
 }
 
+/// A filesystem of its own for the actor's saved game, which the test fills up. Only root can make one.
+class SmallDisk {
+public:
+    explicit SmallDisk(const fs::path& at) : at_(at) {
+        fs::create_directories(at);
+        mounted_ = mount("tmpfs", at.c_str(), "tmpfs", 0, "size=16m") == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_)
+            umount2(at_.c_str(), MNT_DETACH);
+    }
+
+    bool mounted() const { return mounted_; }
+    /// Takes every block that is left.
+    void fill() const {
+        const int file = open((at_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const std::string block(4096, 'x');
+        while (write(file, block.data(), block.size()) > 0) {
+        }
+        close(file);
+    }
+    void empty() const { fs::remove(at_ / "filler"); }
+
+private:
+    fs::path at_;
+    bool mounted_ = false;
+};
+
+/// The same actions where the disk fills up just before them. Whatever the game does, it and the server
+/// agree: both sides hold a state that whole actions leave, as the same script played on a roomy disk shows.
+class FullDiskTest : public testing::TestWithParam<Action> {
+protected:
+    /// Sets the stage and plays what leads to the action, which starts at the first segment that is returned.
+    std::vector<std::string> lead(Stage& stage) {
+        const Action& action = GetParam();
+        action.setStage(stage);
+        Player& actor = stage[action.actor];
+        const std::string script = action.script([&](std::string_view key) { return actor.tr(key); });
+        std::vector<std::string> segments;
+        for (std::size_t mark = script.find("# action"), next; mark != script.npos; mark = next) {
+            next = script.find("# action", mark + 1);
+            segments.push_back(script.substr(mark, next - mark));
+        }
+        play(stage, script.substr(0, script.find("# action")));
+        return segments;
+    }
+
+    void play(Stage& stage, std::string_view lines) {
+        std::ostringstream output;
+        Driver driver(stage.world(), stage[GetParam().actor], output);
+        std::istringstream script{std::string(lines)};
+        for (std::string line; std::getline(script, line);)
+            driver.run(line);
+    }
+
+    Snapshot snapshot(Stage& stage) {
+        return {gameRows(stage[GetParam().actor].databaseFile()),
+                serverRows(stage.world().serverFolder() / "world.db")};
+    }
+
+    /// On a roomy disk: the state before the action, after each of its steps, and at its end.
+    std::vector<Snapshot> wholeStates() {
+        Stage roomy(roomyRoot.path(), "", now);
+        std::vector<Snapshot> states;
+        for (const std::string& segment : lead(roomy)) {
+            states.push_back(snapshot(roomy));
+            play(roomy, segment);
+        }
+        states.push_back(snapshot(roomy));
+        return states;
+    }
+
+    /// Plays the action on the small disk once it is full, and returns the state it reached.
+    Snapshot playOnAFullDisk(const std::vector<Snapshot>& states, bool keepTheReserve) {
+        const std::vector<std::string> segments = lead(stage);
+        EXPECT_EQ(snapshot(stage), states.front()) << "the two stages differ";
+        if (!keepTheReserve)
+            fs::remove(stage[GetParam().actor].game().folders.reserve());
+        disk.fill();
+        for (const std::string& segment : segments)
+            play(stage, segment);
+        const Snapshot reached = snapshot(stage);
+        EXPECT_TRUE(std::ranges::count(states, reached))
+            << "no whole action leaves" << testing::PrintToString(reached);
+        return reached;
+    }
+
+    const UnixTime now = SystemClock().now();
+    TemporaryFolder roomyRoot;
+    TemporaryFolder root;
+    const SmallDisk disk{dataOf(root.path(), GetParam().actor) / "documents"};
+    Stage stage{root.path(), "", now};
+};
+
+TEST_P(FullDiskTest, ATradeThatTheServerSettledIsRecorded) {
+    if (!disk.mounted())
+        GTEST_SKIP() << "only root can make a small disk";
+    const std::vector<Snapshot> states = wholeStates();
+    const Snapshot reached = playOnAFullDisk(states, true);
+    if (states.back().server != states.front().server) {
+        EXPECT_EQ(reached, states.back()) << "a trade went undone";
+    }
+
+    disk.empty();
+    Player& actor = stage[GetParam().actor];
+    actor.restart();
+    stage.world().wait(10s);
+    EXPECT_EQ(integrityOf(actor.databaseFile()), "ok");
+    EXPECT_EQ(snapshot(stage), reached) << "after a restart";
+}
+
+TEST_P(FullDiskTest, WithoutRoomForTheReplyNoTradeIsSent) {
+    if (!disk.mounted())
+        GTEST_SKIP() << "only root can make a small disk";
+    const std::vector<Snapshot> states = wholeStates();
+    const Snapshot reached = playOnAFullDisk(states, false);
+    EXPECT_EQ(reached.server, states.front().server);
+    if (reached.game == states.front().game) {
+        EXPECT_TRUE(stage[GetParam().actor].seesKey("save_failed")) << "the player was not told";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Actions, WriteFailureTest,
+                         testing::ValuesIn(std::span(kActions).first(std::size(kActions) - 1)),
+                         [](const testing::TestParamInfo<Action>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(Actions, FullDiskTest,
                          testing::ValuesIn(std::span(kActions).first(std::size(kActions) - 1)),
                          [](const testing::TestParamInfo<Action>& info) { return info.param.name; });
 
