@@ -4,7 +4,9 @@
 //
 // An action is a script for the game's driver, played from a stage that the harness sets in process against
 // the same server, or, for a stage that takes hours, against the real server's code on the virtual clock, in
-// the world that the server then takes over. A new action takes one line of the table at the bottom.
+// the world that the server then takes over. A new action takes one line of the table at the bottom. The
+// same actions are played in process as well, where the database refuses every change, and where the disk
+// fills up just before them.
 
 #include "shell/style.h"
 #include "tests/support/game_test.h"
