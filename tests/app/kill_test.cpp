@@ -8,6 +8,7 @@
 // same actions are played in process as well, where the database refuses every change, and where the disk
 // fills up just before them.
 
+#include "server/games/contests.h"
 #include "shell/style.h"
 #include "tests/support/game_test.h"
 #include "tools/drive/driver.h"
@@ -181,7 +182,13 @@ std::string serverRows(const fs::path& file) {
            rowsAsText(db, "SELECT stamp, foil, stampel, lots FROM lot_groups ORDER BY stamp, foil, stampel") +
            rowsAsText(
                db,
-               "SELECT recipient, sender_name, text, attach_1, attach_2, attach_3 FROM letters ORDER BY id");
+               "SELECT recipient, sender_name, text, attach_1, attach_2, attach_3 FROM letters ORDER BY id") +
+           rowsAsText(db, "SELECT account, shop, count FROM shop_purchases ORDER BY account, shop") +
+           rowsAsText(db, "SELECT stamp, serial FROM rare_serials ORDER BY stamp") +
+           rowsAsText(db, "SELECT stamp, qty FROM shares ORDER BY position") +
+           rowsAsText(db, "SELECT id, player, taken FROM contest_tickets ORDER BY id") +
+           rowsAsText(db, "SELECT user, data, redeemed FROM exhibition_entries ORDER BY id") +
+           rowsAsText(db, "SELECT inviter, invited, kind FROM invites ORDER BY inviter, invited, kind");
 }
 
 /// The players of the stage, in process, against the real server.
@@ -586,6 +593,84 @@ const Action kActions[] = {
      [](const Texts&) { return std::string("wait 10000\n"); }, true},
 };
 
+/// The share that a tap on "SELL" sells.
+void buyShare(Player& player) {
+    player.open("stock_market");
+    player.tapKey("BUY");
+    player.tapKey("buy");
+}
+
+std::string buyAt(std::string_view shop, int basket, const Texts& tr) {
+    return concat("open ", shop, "\nwait 100\n# action\ntap @basket ", basket, "\ntap \"", tr("buy"),
+                  "\"\nwait 3000\n");
+}
+
+/// Trades with the server itself, played in process only.
+const Action kServerTrades[] = {
+    {"BuyingAPostmarkedCopy", kBuyer, [](Stage& stage) { stage.join(kBuyer).giveCoins(100'000); },
+     [](const Texts& tr) { return buyAt("postamt", 1, tr); }},
+    {"BuyingARareCopy", kBuyer, [](Stage& stage) { stage.join(kBuyer).giveCoins(100'000); },
+     [](const Texts& tr) { return buyAt("postamt", 2, tr); }},
+    {"BuyingAShare", kBuyer, [](Stage& stage) { stage.join(kBuyer).giveCoins(10'000); },
+     [](const Texts& tr) {
+         return concat("open stock_market\n# action\ntap \"", tr("BUY"), "\"\ntap \"", tr("buy"),
+                       "\"\nwait 3000\n");
+     }},
+    {"SellingAShare", kBuyer,
+     [](Stage& stage) {
+         Player& buyer = stage.join(kBuyer);
+         buyer.giveCoins(10'000);
+         buyShare(buyer);
+     },
+     [](const Texts& tr) {
+         return concat("open stock_market\n# action\ntap \"", tr("SELL"), "\"\ntap \"", tr("sell"),
+                       "\"\nwait 3000\n");
+     }},
+    {"BuyingALotteryTicket", kBuyer, [](Stage& stage) { stage.join(kBuyer); },
+     [](const Texts& tr) {
+         return concat("open lottery\n# action\ntap @lotereya-add-ticket\ntap \"", tr("YES"),
+                       "\"\nwait 3000\n");
+     }},
+    {"TakingALotteryReward", kBuyer,
+     [](Stage& stage) {
+         Player& buyer = stage.join(kBuyer);
+         buyer.open("lottery");
+         for (int ticket = 0; ticket < 3; ++ticket) {
+             buyer.tap(buyer.withPicture("lotereya-add-ticket").at(0).bounds.center());
+             buyer.tapKey("YES");
+         }
+         stage.world().jump(std::chrono::seconds(server::kContestLength));
+     },
+     [](const Texts&) {
+         return std::string("open lottery\n# action\ntap @lotereya-green-button\nwait 3000\n");
+     }},
+    {"InvitingAFriend", kSeller,
+     [](Stage& stage) {
+         stage.join(kSeller);
+         stage.join(kBuyer);
+     },
+     [](const Texts& tr) {
+         return concat("open profile\n# action\ntap \"", tr("invite"), "\"\ntap @user-nick-add\ntype \"",
+                       kBuyer.name, "\"\ntap \"", tr("send"), "\"\nwait 3000\n");
+     }},
+    {"EnteringAnExhibition", kSeller,
+     [](Stage& stage) {
+         Player& seller = stage.join(kSeller);
+         for (int stamp = 1; stamp <= 6; ++stamp)
+             seller.giveStamp(plainUid(stamp));
+         stage.world().wait(61s);
+     },
+     [](const Texts& tr) {
+         std::string script =
+             concat("open menu\ntap @menu-painting\ntap \"", tr("participate"), "\"\n# action\n");
+         for (const char* stamp : {"Kingfisher", "Purple heron", "Northern harrier", "Spoonbill", "Mute swan",
+                                   "Collared aracari"})
+             script += concat("tap @vistavka-stamp-add\ntap \"Feathered Friends\"\nwait 400\ntap \"", stamp,
+                              "\"\n");
+         return concat(script, "tap \"", tr("confirm"), "\"\nwait 3000\n");
+     }},
+};
+
 /// The same actions in process, where the disk refuses every change of coins, copies and settings.
 class WriteFailureTest : public testing::TestWithParam<Action> {
 protected:
@@ -699,6 +784,7 @@ protected:
             play(roomy, segment);
         }
         states.push_back(snapshot(roomy));
+        EXPECT_NE(states.back(), states.front()) << "the script did nothing";
         return states;
     }
 
@@ -717,7 +803,8 @@ protected:
         return reached;
     }
 
-    const UnixTime now = SystemClock().now();
+    /// A Monday, when the week's exhibition takes six copies.
+    const UnixTime now = WorldOptions().now;
     TemporaryFolder roomyRoot;
     TemporaryFolder root;
     const SmallDisk disk{dataOf(root.path(), GetParam().actor) / "documents"};
@@ -758,6 +845,8 @@ INSTANTIATE_TEST_SUITE_P(Actions, WriteFailureTest,
 
 INSTANTIATE_TEST_SUITE_P(Actions, FullDiskTest,
                          testing::ValuesIn(std::span(kActions).first(std::size(kActions) - 1)),
+                         [](const testing::TestParamInfo<Action>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(ServerTrades, FullDiskTest, testing::ValuesIn(kServerTrades),
                          [](const testing::TestParamInfo<Action>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Actions, KillTest, testing::ValuesIn(kActions),
