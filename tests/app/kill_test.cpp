@@ -839,6 +839,29 @@ TEST_P(FullDiskTest, WithoutRoomForTheReplyNoTradeIsSent) {
     }
 }
 
+TEST(FullDisk, EveryTradeInFlightWhenTheDiskFillsIsRecorded) {
+    TemporaryFolder root;
+    const SmallDisk disk{dataOf(root.path(), kBuyer) / "documents"};
+    if (!disk.mounted())
+        GTEST_SKIP() << "only root can make a small disk";
+    Stage stage{root.path(), "", WorldOptions().now};
+    Player& buyer = stage.join(kBuyer);
+    const Coins before = buyer.coins();
+    buyer.open("lottery");
+    buyer.network.fates["buyTicket"] = Fate::holdReply();
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+        buyer.tap(buyer.withPicture("lotereya-add-ticket").at(slot).bounds.center());
+        buyer.tapKey("YES");
+    }
+
+    disk.fill();
+    buyer.network.release();
+    EXPECT_EQ(buyer.coins(), before - 3 * 50);
+    Database world(stage.world().serverFolder() / "world.db", Database::Access::ReadWrite);
+    EXPECT_EQ(
+        world.number("SELECT count(*) FROM contest_tickets WHERE player = ?", buyer.game().state.userid), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Actions, WriteFailureTest,
                          testing::ValuesIn(std::span(kActions).first(std::size(kActions) - 1)),
                          [](const testing::TestParamInfo<Action>& info) { return info.param.name; });
