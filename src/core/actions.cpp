@@ -22,7 +22,7 @@ void Actions::run(const Scheduler::Task& action) {
     SharedState before = state_;
     heldBack_.emplace();
     usesReserve_ = false;
-    // Refilled whatever the commit did, for the trades still in flight.
+    // Whether the commit holds or not, the room is taken again for the trades still in flight.
     struct Refill {
         Actions& actions;
         ~Refill() {
