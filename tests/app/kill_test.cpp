@@ -187,7 +187,7 @@ std::string serverRows(const fs::path& file) {
            rowsAsText(db, "SELECT stamp, serial FROM rare_serials ORDER BY stamp") +
            rowsAsText(db, "SELECT stamp, qty FROM shares ORDER BY position") +
            rowsAsText(db, "SELECT id, player, taken FROM contest_tickets ORDER BY id") +
-           rowsAsText(db, "SELECT user, data, redeemed FROM exhibition_entries ORDER BY id") +
+           rowsAsText(db, "SELECT user, data, redeemed, returned FROM exhibition_entries ORDER BY id") +
            rowsAsText(db, "SELECT inviter, invited, kind FROM invites ORDER BY inviter, invited, kind");
 }
 
@@ -605,6 +605,42 @@ std::string buyAt(std::string_view shop, int basket, const Texts& tr) {
                   "\"\nwait 3000\n");
 }
 
+/// Six copies of the first stamps, for the week's exhibition, uploaded to the server.
+void stockAnEntry(Player& exhibitor, Stage& stage) {
+    for (int stamp = 1; stamp <= 6; ++stamp)
+        exhibitor.giveStamp(plainUid(stamp));
+    stage.world().wait(61s);
+}
+
+std::string openTheEntry(const Texts& tr) {
+    return concat("open menu\ntap @menu-painting\ntap \"", tr("participate"), "\"\n");
+}
+
+/// Puts the six copies into the entry's slots and sends it.
+std::string fillTheEntry(const Texts& tr) {
+    std::string script;
+    for (const char* stamp :
+         {"Kingfisher", "Purple heron", "Northern harrier", "Spoonbill", "Mute swan", "Collared aracari"})
+        script +=
+            concat("tap @vistavka-stamp-add\ntap \"Feathered Friends\"\nwait 400\ntap \"", stamp, "\"\n");
+    return concat(script, "tap \"", tr("confirm"), "\"\n");
+}
+
+/// The seller's entry, in an exhibition that has just closed.
+void exhibitForAWeek(Stage& stage) {
+    Player& seller = stage.join(kSeller);
+    stockAnEntry(seller, stage);
+    const Texts tr = [&](std::string_view key) { return seller.tr(key); };
+    std::ostringstream output;
+    Driver driver(stage.world(), seller, output);
+    std::istringstream script(openTheEntry(tr) + fillTheEntry(tr));
+    for (std::string line; std::getline(script, line);)
+        driver.run(line);
+    stage.world().wait(61s);
+    stage.world().jump(std::chrono::seconds(kWeek));
+    stage.world().wait(61s);
+}
+
 /// Trades with the server itself, played in process only.
 const Action kServerTrades[] = {
     {"BuyingAPostmarkedCopy", kBuyer, [](Stage& stage) { stage.join(kBuyer).giveCoins(100'000); },
@@ -653,21 +689,15 @@ const Action kServerTrades[] = {
          return concat("open profile\n# action\ntap \"", tr("invite"), "\"\ntap @user-nick-add\ntype \"",
                        kBuyer.name, "\"\ntap \"", tr("send"), "\"\nwait 3000\n");
      }},
-    {"EnteringAnExhibition", kSeller,
-     [](Stage& stage) {
-         Player& seller = stage.join(kSeller);
-         for (int stamp = 1; stamp <= 6; ++stamp)
-             seller.giveStamp(plainUid(stamp));
-         stage.world().wait(61s);
-     },
+    {"EnteringAnExhibition", kSeller, [](Stage& stage) { stockAnEntry(stage.join(kSeller), stage); },
+     [](const Texts& tr) { return concat(openTheEntry(tr), "# action\n", fillTheEntry(tr), "wait 3000\n"); }},
+    {"CollectingAnExhibitionPrize", kSeller, exhibitForAWeek,
      [](const Texts& tr) {
-         std::string script =
-             concat("open menu\ntap @menu-painting\ntap \"", tr("participate"), "\"\n# action\n");
-         for (const char* stamp : {"Kingfisher", "Purple heron", "Northern harrier", "Spoonbill", "Mute swan",
-                                   "Collared aracari"})
-             script += concat("tap @vistavka-stamp-add\ntap \"Feathered Friends\"\nwait 400\ntap \"", stamp,
-                              "\"\n");
-         return concat(script, "tap \"", tr("confirm"), "\"\nwait 3000\n");
+         return concat("open plovex\nwait 500\n# action\ntap \"", tr("get_prize"), "\"\nwait 3000\n");
+     }},
+    {"TakingBackExhibitedCopies", kSeller, exhibitForAWeek,
+     [](const Texts& tr) {
+         return concat("open plovex\nwait 500\n# action\ntap \"", tr("return_stamps"), "!\"\nwait 3000\n");
      }},
 };
 
@@ -820,10 +850,10 @@ TEST_P(FullDiskTest, ATradeThatTheServerSettledIsRecorded) {
         EXPECT_EQ(reached, states.back()) << "a trade went undone";
     }
 
+    // Before the status bar, which may write bonus letters for the coins that the trade brought.
     disk.empty();
     Player& actor = stage[GetParam().actor];
     actor.restart();
-    stage.world().wait(10s);
     EXPECT_EQ(integrityOf(actor.databaseFile()), "ok");
     EXPECT_EQ(snapshot(stage), reached) << "after a restart";
 }
