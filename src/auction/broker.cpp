@@ -136,7 +136,7 @@ Broker::Start Broker::setBid(const Lot& lot, Accepted accepted, Guarded<> outbid
         }
         accepted();
     };
-    game_.gateway.post(endpoint::kProduct, bidForm(game_, lot), listener);
+    game_.gateway.trade(endpoint::kProduct, bidForm(game_, lot), listener);
     return Start::Sent;
 }
 
@@ -152,13 +152,13 @@ Broker::Start Broker::collect(const Lot& lot, Claim claim, Accepted accepted) {
     if (claim == Claim::UnsoldCopy)
         form.add("ver", game_.state.current_version);
 
-    game_.gateway.post(endpoint::kProduct, form,
-                       [&game = game_, claim, terms, flight, accepted](const Reply& reply) {
-                           if (!terms.book(game, reply, terms.replyTag))
-                               return;
-                           claim == Claim::WonCopy ? saveAndUpload(game) : game.version.incr_version();
-                           accepted();
-                       });
+    game_.gateway.trade(endpoint::kProduct, form,
+                        [&game = game_, claim, terms, flight, accepted](const Reply& reply) {
+                            if (!terms.book(game, reply, terms.replyTag))
+                                return;
+                            claim == Claim::WonCopy ? saveAndUpload(game) : game.version.incr_version();
+                            accepted();
+                        });
     return Start::Sent;
 }
 
@@ -172,14 +172,14 @@ Broker::Start Broker::addStampLot(const Listing& listing, Accepted accepted, Gua
     listingFlight_ = Owner(hold);
 
     const CopyRow row = game_.collection.find(listing.unique_stamp_id).value();
-    game_.gateway.post(endpoint::kProduct, listingForm(game_, listing, row),
-                       [&game = game_, hold, accepted, failed](const Reply& reply) {
-                           if (!reply.is("ok"))
-                               return failed();
-                           game.collection.removeHeld(hold);
-                           saveAndUpload(game);
-                           accepted();
-                       });
+    game_.gateway.trade(endpoint::kProduct, listingForm(game_, listing, row),
+                        [&game = game_, hold, accepted, failed](const Reply& reply) {
+                            if (!reply.is("ok"))
+                                return failed();
+                            game.collection.removeHeld(hold);
+                            saveAndUpload(game);
+                            accepted();
+                        });
     return Start::Sent;
 }
 

@@ -13,16 +13,16 @@ Game::Game(const Platform& platform, GameSetup setup, Notices& notices) try
       catalogue(resourceFolder() / "data.db"),
       translation_main(readTextFiles(resourceFolder() / "texts"), chooseLanguage(device.info().language)),
       device_id(installId(device.info(), config)), signer(config, hashFormOf(device.info())),
-      sounds(platform.audio, scheduler, resourceFolder() / "sounds"),
+      sounds(platform.audio, scheduler, resourceFolder() / "sounds"), reserve(folders.reserve()),
       db_storage(folders.documents() / "data.db", Database::Access::ReadWrite),
-      actions(scheduler, db_storage, state, notices), hashes(signer, state, device_id),
+      actions(scheduler, db_storage, state, notices, reserve), hashes(signer, state, device_id),
       settings(db_storage, hashes), wallet(settings, state, scheduler.clock()),
       collection(db_storage, catalogue, hashes, settings), slotAlbums(settings, hashes, collection),
       completedSeries(db_storage, hashes, scheduler.clock()), letters(db_storage),
       events(db_storage, actions, device, translation_main, scheduler.clock()),
       achievements(db_storage, actions, state, settings, device, config),
       version(scheduler, state, settings, wallet, collection, achievements),
-      gateway(platform.http, scheduler, actions, state, config), downloads(gateway, scheduler) {
+      gateway(platform.http, scheduler, actions, reserve, state, config), downloads(gateway, scheduler) {
     db_storage.transaction([&] { startStorage(setup.embeddedServer); });
 } catch (const DatabaseError& error) {
     throw StartupError(concat("The saved game ", (setup.dataFolder / "documents" / "data.db").string(),

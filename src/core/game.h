@@ -62,6 +62,7 @@ public:
     Navigation navigation;
     Sounds sounds;
 
+    Reserve reserve;
     Database db_storage;
     Actions actions;
     Hashes hashes;

@@ -112,21 +112,21 @@ void submitAlbum(Game& game, std::int64_t exhibition, const EntryDraft& draft,
     std::vector<Json> uids(draft.uids.begin(), draft.uids.end());
     std::vector<Json> ids(draft.rowIds.begin(), draft.rowIds.end());
     const Json entry = Json::object({{"stampsUID", Json::array(uids)}, {"stampsID", Json::array(ids)}});
-    game.gateway.post(endpoint::kProduct,
-                      Form("submitAlbum")
-                          .add("exhibition_id", exhibition)
-                          .add("userid", screenAccount(game))
-                          .add("hash", game.hashes.enhash(game.hashes.tag("tag.submitAlbum"), exhibition))
-                          .add("data", entry.dump()),
-                      [&game, draft, show](const Reply& reply) {
-                          std::vector<std::int64_t> indexes;
-                          const auto outcome = readEntryOutcome(reply, indexes);
-                          if (outcome && outcome->accepted) {
-                              moveEntered(game, draft, indexes);
-                              game.version.incr_version();
-                          }
-                          show(outcome);
-                      });
+    game.gateway.trade(endpoint::kProduct,
+                       Form("submitAlbum")
+                           .add("exhibition_id", exhibition)
+                           .add("userid", screenAccount(game))
+                           .add("hash", game.hashes.enhash(game.hashes.tag("tag.submitAlbum"), exhibition))
+                           .add("data", entry.dump()),
+                       [&game, draft, show](const Reply& reply) {
+                           std::vector<std::int64_t> indexes;
+                           const auto outcome = readEntryOutcome(reply, indexes);
+                           if (outcome && outcome->accepted) {
+                               moveEntered(game, draft, indexes);
+                               game.version.incr_version();
+                           }
+                           show(outcome);
+                       });
 }
 
 void getExhibitionResult(Game& game, std::int64_t exhibition, Guarded<std::optional<Result>> show) {
@@ -151,33 +151,33 @@ Form collectingForm(const Game& game, std::string_view action, std::int64_t exhi
 } // namespace
 
 void getPrize(Game& game, std::int64_t exhibition, Guarded<Prize> shown) {
-    game.gateway.post(endpoint::kProduct, collectingForm(game, "getPrize", exhibition),
-                      [&game, shown](const Reply& reply) {
-                          const auto prize = readPrize(reply, game.hashes);
-                          if (!prize)
-                              return;
-                          game.wallet.set_balance(game.wallet.get_balance() + prize->money);
-                          game.version.incr_version();
-                          updateTrophies(game);
-                          shown(*prize);
-                      });
+    game.gateway.trade(endpoint::kProduct, collectingForm(game, "getPrize", exhibition),
+                       [&game, shown](const Reply& reply) {
+                           const auto prize = readPrize(reply, game.hashes);
+                           if (!prize)
+                               return;
+                           game.wallet.set_balance(game.wallet.get_balance() + prize->money);
+                           game.version.incr_version();
+                           updateTrophies(game);
+                           shown(*prize);
+                       });
 }
 
 void getStampsBack(Game& game, std::int64_t exhibition, Guarded<std::size_t> shown) {
-    game.gateway.post(endpoint::kProduct, collectingForm(game, "getStampsBack", exhibition),
-                      [&game, shown](const Reply& reply) {
-                          const Json json = reply.json();
-                          if (!json["data"].isArray())
-                              return;
-                          const std::vector<Json> copies = json["data"].items();
-                          for (const Json& copy : copies) {
-                              const std::string uid = copy["uniqueID"].text().value_or("");
-                              game.collection.removeStamp(uid, 1, Placement::Exhibition);
-                              game.collection.addStamp(uid, 1, Placement::Collection);
-                          }
-                          game.version.incr_version();
-                          shown(copies.size());
-                      });
+    game.gateway.trade(endpoint::kProduct, collectingForm(game, "getStampsBack", exhibition),
+                       [&game, shown](const Reply& reply) {
+                           const Json json = reply.json();
+                           if (!json["data"].isArray())
+                               return;
+                           const std::vector<Json> copies = json["data"].items();
+                           for (const Json& copy : copies) {
+                               const std::string uid = copy["uniqueID"].text().value_or("");
+                               game.collection.removeStamp(uid, 1, Placement::Exhibition);
+                               game.collection.addStamp(uid, 1, Placement::Collection);
+                           }
+                           game.version.incr_version();
+                           shown(copies.size());
+                       });
 }
 
 } // namespace quimbrell::exhibitions

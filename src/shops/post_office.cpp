@@ -108,7 +108,7 @@ void buyPostmark(Game& game, const PostOfficeLine& line, const PostmarkOffer& of
         .add("hash", game.hashes.enhash(userid, game.hashes.tag(kPurchaseTag), id))
         .add("stamp", id);
     auto held = std::make_shared<CoinHold>(std::move(hold));
-    game.gateway.post(line.gateway, form, [&game, line, held, done](const Reply& reply) {
+    game.gateway.trade(line.gateway, form, [&game, line, held, done](const Reply& reply) {
         if (reply.body.empty())
             return;
         held->reset();
@@ -136,7 +136,7 @@ void buyRare(Game& game, const PostOfficeLine& line, const RareOffer& offer, Coi
         .add("hash", game.hashes.enhash(userid, game.hashes.tag(kRareTag), offer.stamp))
         .add("stamp", offer.stamp);
     auto held = std::make_shared<CoinHold>(std::move(hold));
-    game.gateway.post(line.gateway, form, [&game, line, held, done](const Reply& reply) {
+    game.gateway.trade(line.gateway, form, [&game, line, held, done](const Reply& reply) {
         if (reply.body.empty())
             return;
         held->reset();

@@ -73,7 +73,7 @@ TradeStart buyShare(Game& game, const Share& share, TradeDone done) {
     auto hold = std::make_shared<CoinHold>(game.wallet.hold(share.price));
     if (!*hold)
         return TradeStart::Lacking;
-    game.gateway.post(
+    game.gateway.trade(
         endpoint::kFamily, tradeForm(game, "buyShare", share), [&game, hold, done](const Reply& reply) {
             hold->reset();
             const Settlement settlement = readSettlement(reply);
@@ -93,17 +93,17 @@ TradeStart sellShare(Game& game, const Share& share, TradeDone done) {
     const CopyHold hold = game.collection.hold(shareUid(share.stamp));
     if (!hold)
         return TradeStart::Lacking;
-    game.gateway.post(endpoint::kFamily, tradeForm(game, "sellShare", share),
-                      [&game, hold, stamp = share.stamp, done](const Reply& reply) {
-                          const Settlement settlement = readSettlement(reply);
-                          // Paid only for a copy that really leaves.
-                          if (!settled(settlement) || *settlement.stamp != stamp ||
-                              !game.collection.removeHeld(hold))
-                              return done("unknown_error");
-                          game.wallet.add(*settlement.price);
-                          game.version.incr_version();
-                          done("share_sold");
-                      });
+    game.gateway.trade(endpoint::kFamily, tradeForm(game, "sellShare", share),
+                       [&game, hold, stamp = share.stamp, done](const Reply& reply) {
+                           const Settlement settlement = readSettlement(reply);
+                           // Paid only for a copy that really leaves.
+                           if (!settled(settlement) || *settlement.stamp != stamp ||
+                               !game.collection.removeHeld(hold))
+                               return done("unknown_error");
+                           game.wallet.add(*settlement.price);
+                           game.version.incr_version();
+                           done("share_sold");
+                       });
     return TradeStart::Sent;
 }
 

@@ -4,8 +4,11 @@
 //
 // An action is a script for the game's driver, played from a stage that the harness sets in process against
 // the same server, or, for a stage that takes hours, against the real server's code on the virtual clock, in
-// the world that the server then takes over. A new action takes one line of the table at the bottom.
+// the world that the server then takes over. A new action takes one line of the table at the bottom. The
+// same actions are played in process as well, where the database refuses every change, and where the disk
+// fills up just before them.
 
+#include "server/games/contests.h"
 #include "shell/style.h"
 #include "tests/support/game_test.h"
 #include "tools/drive/driver.h"
@@ -15,7 +18,9 @@
 
 #include <random>
 
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -177,7 +182,13 @@ std::string serverRows(const fs::path& file) {
            rowsAsText(db, "SELECT stamp, foil, stampel, lots FROM lot_groups ORDER BY stamp, foil, stampel") +
            rowsAsText(
                db,
-               "SELECT recipient, sender_name, text, attach_1, attach_2, attach_3 FROM letters ORDER BY id");
+               "SELECT recipient, sender_name, text, attach_1, attach_2, attach_3 FROM letters ORDER BY id") +
+           rowsAsText(db, "SELECT account, shop, count FROM shop_purchases ORDER BY account, shop") +
+           rowsAsText(db, "SELECT stamp, serial FROM rare_serials ORDER BY stamp") +
+           rowsAsText(db, "SELECT stamp, qty FROM shares ORDER BY position") +
+           rowsAsText(db, "SELECT id, player, taken FROM contest_tickets ORDER BY id") +
+           rowsAsText(db, "SELECT user, data, redeemed, returned FROM exhibition_entries ORDER BY id") +
+           rowsAsText(db, "SELECT inviter, invited, kind FROM invites ORDER BY inviter, invited, kind");
 }
 
 /// The players of the stage, in process, against the real server.
@@ -582,6 +593,114 @@ const Action kActions[] = {
      [](const Texts&) { return std::string("wait 10000\n"); }, true},
 };
 
+/// The share that a tap on "SELL" sells.
+void buyShare(Player& player) {
+    player.open("stock_market");
+    player.tapKey("BUY");
+    player.tapKey("buy");
+}
+
+std::string buyAt(std::string_view shop, int basket, const Texts& tr) {
+    return concat("open ", shop, "\nwait 100\n# action\ntap @basket ", basket, "\ntap \"", tr("buy"),
+                  "\"\nwait 3000\n");
+}
+
+/// Six copies of the first stamps, for the week's exhibition, uploaded to the server.
+void stockAnEntry(Player& exhibitor, Stage& stage) {
+    for (int stamp = 1; stamp <= 6; ++stamp)
+        exhibitor.giveStamp(plainUid(stamp));
+    stage.world().wait(61s);
+}
+
+std::string openTheEntry(const Texts& tr) {
+    return concat("open menu\ntap @menu-painting\ntap \"", tr("participate"), "\"\n");
+}
+
+/// Puts the six copies into the entry's slots and sends it.
+std::string fillTheEntry(const Texts& tr) {
+    std::string script;
+    for (const char* stamp :
+         {"Kingfisher", "Purple heron", "Northern harrier", "Spoonbill", "Mute swan", "Collared aracari"})
+        script +=
+            concat("tap @vistavka-stamp-add\ntap \"Feathered Friends\"\nwait 400\ntap \"", stamp, "\"\n");
+    return concat(script, "tap \"", tr("confirm"), "\"\n");
+}
+
+/// The seller's entry, in an exhibition that has just closed.
+void exhibitForAWeek(Stage& stage) {
+    Player& seller = stage.join(kSeller);
+    stockAnEntry(seller, stage);
+    const Texts tr = [&](std::string_view key) { return seller.tr(key); };
+    std::ostringstream output;
+    Driver driver(stage.world(), seller, output);
+    std::istringstream script(openTheEntry(tr) + fillTheEntry(tr));
+    for (std::string line; std::getline(script, line);)
+        driver.run(line);
+    stage.world().wait(61s);
+    stage.world().jump(std::chrono::seconds(kWeek));
+    stage.world().wait(61s);
+}
+
+/// Trades with the server itself, played in process only.
+const Action kServerTrades[] = {
+    {"BuyingAPostmarkedCopy", kBuyer, [](Stage& stage) { stage.join(kBuyer).giveCoins(100'000); },
+     [](const Texts& tr) { return buyAt("postamt", 1, tr); }},
+    {"BuyingARareCopy", kBuyer, [](Stage& stage) { stage.join(kBuyer).giveCoins(100'000); },
+     [](const Texts& tr) { return buyAt("postamt", 2, tr); }},
+    {"BuyingAShare", kBuyer, [](Stage& stage) { stage.join(kBuyer).giveCoins(10'000); },
+     [](const Texts& tr) {
+         return concat("open stock_market\n# action\ntap \"", tr("BUY"), "\"\ntap \"", tr("buy"),
+                       "\"\nwait 3000\n");
+     }},
+    {"SellingAShare", kBuyer,
+     [](Stage& stage) {
+         Player& buyer = stage.join(kBuyer);
+         buyer.giveCoins(10'000);
+         buyShare(buyer);
+     },
+     [](const Texts& tr) {
+         return concat("open stock_market\n# action\ntap \"", tr("SELL"), "\"\ntap \"", tr("sell"),
+                       "\"\nwait 3000\n");
+     }},
+    {"BuyingALotteryTicket", kBuyer, [](Stage& stage) { stage.join(kBuyer); },
+     [](const Texts& tr) {
+         return concat("open lottery\n# action\ntap @lotereya-add-ticket\ntap \"", tr("YES"),
+                       "\"\nwait 3000\n");
+     }},
+    {"TakingALotteryReward", kBuyer,
+     [](Stage& stage) {
+         Player& buyer = stage.join(kBuyer);
+         buyer.open("lottery");
+         for (int ticket = 0; ticket < 3; ++ticket) {
+             buyer.tap(buyer.withPicture("lotereya-add-ticket").at(0).bounds.center());
+             buyer.tapKey("YES");
+         }
+         stage.world().jump(std::chrono::seconds(server::kContestLength));
+     },
+     [](const Texts&) {
+         return std::string("open lottery\n# action\ntap @lotereya-green-button\nwait 3000\n");
+     }},
+    {"InvitingAFriend", kSeller,
+     [](Stage& stage) {
+         stage.join(kSeller);
+         stage.join(kBuyer);
+     },
+     [](const Texts& tr) {
+         return concat("open profile\n# action\ntap \"", tr("invite"), "\"\ntap @user-nick-add\ntype \"",
+                       kBuyer.name, "\"\ntap \"", tr("send"), "\"\nwait 3000\n");
+     }},
+    {"EnteringAnExhibition", kSeller, [](Stage& stage) { stockAnEntry(stage.join(kSeller), stage); },
+     [](const Texts& tr) { return concat(openTheEntry(tr), "# action\n", fillTheEntry(tr), "wait 3000\n"); }},
+    {"CollectingAnExhibitionPrize", kSeller, exhibitForAWeek,
+     [](const Texts& tr) {
+         return concat("open plovex\nwait 500\n# action\ntap \"", tr("get_prize"), "\"\nwait 3000\n");
+     }},
+    {"TakingBackExhibitedCopies", kSeller, exhibitForAWeek,
+     [](const Texts& tr) {
+         return concat("open plovex\nwait 500\n# action\ntap \"", tr("return_stamps"), "!\"\nwait 3000\n");
+     }},
+};
+
 /// The same actions in process, where the disk refuses every change of coins, copies and settings.
 class WriteFailureTest : public testing::TestWithParam<Action> {
 protected:
@@ -626,8 +745,161 @@ TEST_P(WriteFailureTest, AnActionThatCannotBeSavedHasNotHappened) {
     EXPECT_EQ(gameRows(actor.databaseFile()), before) << "after a restart";
 }
 
+/// A filesystem of its own for the actor's saved game, which the test fills up. Only root can make one.
+class SmallDisk {
+public:
+    explicit SmallDisk(const fs::path& at) : at_(at) {
+        fs::create_directories(at);
+        mounted_ = mount("tmpfs", at.c_str(), "tmpfs", 0, "size=16m") == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_)
+            umount2(at_.c_str(), MNT_DETACH);
+    }
+
+    bool mounted() const { return mounted_; }
+    /// Takes every block that is left.
+    void fill() const {
+        const int file = open((at_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const std::string block(4096, 'x');
+        while (write(file, block.data(), block.size()) > 0) {
+        }
+        close(file);
+    }
+    void empty() const { fs::remove(at_ / "filler"); }
+
+private:
+    fs::path at_;
+    bool mounted_ = false;
+};
+
+/// The same actions where the disk fills up just before them. Whatever the game does, it and the server
+/// agree: both sides hold a state that whole actions leave, as the same script played on a roomy disk shows.
+class FullDiskTest : public testing::TestWithParam<Action> {
+protected:
+    /// Sets the stage and plays what leads to the action, which starts at the first segment that is returned.
+    std::vector<std::string> lead(Stage& stage) {
+        const Action& action = GetParam();
+        action.setStage(stage);
+        Player& actor = stage[action.actor];
+        const std::string script = action.script([&](std::string_view key) { return actor.tr(key); });
+        std::vector<std::string> segments;
+        for (std::size_t mark = script.find("# action"), next; mark != script.npos; mark = next) {
+            next = script.find("# action", mark + 1);
+            segments.push_back(script.substr(mark, next - mark));
+        }
+        play(stage, script.substr(0, script.find("# action")));
+        return segments;
+    }
+
+    void play(Stage& stage, std::string_view lines) {
+        std::ostringstream output;
+        Driver driver(stage.world(), stage[GetParam().actor], output);
+        std::istringstream script{std::string(lines)};
+        for (std::string line; std::getline(script, line);)
+            driver.run(line);
+    }
+
+    Snapshot snapshot(Stage& stage) {
+        return {gameRows(stage[GetParam().actor].databaseFile()),
+                serverRows(stage.world().serverFolder() / "world.db")};
+    }
+
+    /// On a roomy disk: the state before the action, after each of its steps, and at its end.
+    std::vector<Snapshot> wholeStates() {
+        Stage roomy(roomyRoot.path(), "", now);
+        std::vector<Snapshot> states;
+        for (const std::string& segment : lead(roomy)) {
+            states.push_back(snapshot(roomy));
+            play(roomy, segment);
+        }
+        states.push_back(snapshot(roomy));
+        EXPECT_NE(states.back(), states.front()) << "the script did nothing";
+        return states;
+    }
+
+    /// Plays the action on the small disk once it is full, and returns the state it reached.
+    Snapshot playOnAFullDisk(const std::vector<Snapshot>& states, bool keepTheReserve) {
+        const std::vector<std::string> segments = lead(stage);
+        EXPECT_EQ(snapshot(stage), states.front()) << "the two stages differ";
+        if (!keepTheReserve)
+            fs::remove(stage[GetParam().actor].game().folders.reserve());
+        disk.fill();
+        for (const std::string& segment : segments)
+            play(stage, segment);
+        const Snapshot reached = snapshot(stage);
+        EXPECT_TRUE(std::ranges::count(states, reached))
+            << "no whole action leaves" << testing::PrintToString(reached);
+        return reached;
+    }
+
+    /// A Monday, when the week's exhibition takes six copies.
+    const UnixTime now = WorldOptions().now;
+    TemporaryFolder roomyRoot;
+    TemporaryFolder root;
+    const SmallDisk disk{dataOf(root.path(), GetParam().actor) / "documents"};
+    Stage stage{root.path(), "", now};
+};
+
+TEST_P(FullDiskTest, ATradeThatTheServerSettledIsRecorded) {
+    if (!disk.mounted())
+        GTEST_SKIP() << "only root can make a small disk";
+    const std::vector<Snapshot> states = wholeStates();
+    const Snapshot reached = playOnAFullDisk(states, true);
+    if (states.back().server != states.front().server) {
+        EXPECT_EQ(reached, states.back()) << "a trade went undone";
+    }
+
+    // Before the status bar, which may write bonus letters for the coins that the trade brought.
+    disk.empty();
+    Player& actor = stage[GetParam().actor];
+    actor.restart();
+    EXPECT_EQ(integrityOf(actor.databaseFile()), "ok");
+    EXPECT_EQ(snapshot(stage), reached) << "after a restart";
+}
+
+TEST_P(FullDiskTest, WithoutRoomForTheReplyNoTradeIsSent) {
+    if (!disk.mounted())
+        GTEST_SKIP() << "only root can make a small disk";
+    const std::vector<Snapshot> states = wholeStates();
+    const Snapshot reached = playOnAFullDisk(states, false);
+    EXPECT_EQ(reached.server, states.front().server);
+    if (reached.game == states.front().game) {
+        EXPECT_TRUE(stage[GetParam().actor].seesKey("save_failed")) << "the player was not told";
+    }
+}
+
+TEST(FullDisk, EveryTradeInFlightWhenTheDiskFillsIsRecorded) {
+    TemporaryFolder root;
+    const SmallDisk disk{dataOf(root.path(), kBuyer) / "documents"};
+    if (!disk.mounted())
+        GTEST_SKIP() << "only root can make a small disk";
+    Stage stage{root.path(), "", WorldOptions().now};
+    Player& buyer = stage.join(kBuyer);
+    const Coins before = buyer.coins();
+    buyer.open("lottery");
+    buyer.network.fates["buyTicket"] = Fate::holdReply();
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+        buyer.tap(buyer.withPicture("lotereya-add-ticket").at(slot).bounds.center());
+        buyer.tapKey("YES");
+    }
+
+    disk.fill();
+    buyer.network.release();
+    EXPECT_EQ(buyer.coins(), before - 3 * 50);
+    Database world(stage.world().serverFolder() / "world.db", Database::Access::ReadWrite);
+    EXPECT_EQ(
+        world.number("SELECT count(*) FROM contest_tickets WHERE player = ?", buyer.game().state.userid), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Actions, WriteFailureTest,
                          testing::ValuesIn(std::span(kActions).first(std::size(kActions) - 1)),
+                         [](const testing::TestParamInfo<Action>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(Actions, FullDiskTest,
+                         testing::ValuesIn(std::span(kActions).first(std::size(kActions) - 1)),
+                         [](const testing::TestParamInfo<Action>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(ServerTrades, FullDiskTest, testing::ValuesIn(kServerTrades),
                          [](const testing::TestParamInfo<Action>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Actions, KillTest, testing::ValuesIn(kActions),

@@ -70,7 +70,7 @@ bool canAfford(Game& game, const Exchange& exchange) {
 
 void requestExchange(Game& game, const Exchange& exchange, Guarded<ExchangeOutcome> show) {
     const char* const action = exchange.finish == kPlain ? "stampFoilize" : "stampFoilize2";
-    game.gateway.post(
+    game.gateway.trade(
         endpoint::kProduct, Form(action).add("userid", game.state.userid).add("stamp", exchange.stamp),
         [&game, exchange, show](const Reply& reply) { show(settle(game, exchange, readConsent(reply))); });
 }

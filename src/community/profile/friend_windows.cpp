@@ -14,9 +14,9 @@ constexpr double kNetworksY = -100;
 constexpr double kNetworkPitch = 120;
 
 void nameFriend(Shell& shell, std::string_view action, const std::string& invited) {
-    shell.game.gateway.post(endpoint::kFamily,
-                            Form(action).add("userid", shell.game.state.userid).add("invited", invited),
-                            [&shell](const Reply& reply) { inviteApproved(shell, reply); });
+    shell.game.gateway.trade(endpoint::kFamily,
+                             Form(action).add("userid", shell.game.state.userid).add("invited", invited),
+                             [&shell](const Reply& reply) { inviteApproved(shell, reply); });
 }
 
 void addNetworkButtons(Game& game, Window& window) {

@@ -19,6 +19,22 @@ void Gateway::post(std::string_view path, const Form& form, Listener listener, E
     send(std::move(request), std::move(listener));
 }
 
+void Gateway::trade(std::string_view path, const Form& form, Listener listener) {
+    if (!tradeWhenThereIsRoom(path, form, std::move(listener)))
+        throw DatabaseError("no room on the disk for the reply to a trade");
+}
+
+bool Gateway::tradeWhenThereIsRoom(std::string_view path, const Form& form, Listener listener) {
+    const Reserve::Claim room = reserve_.claim();
+    if (!room)
+        return false;
+    post(path, form, [this, room, listener = std::move(listener)](const Reply& reply) {
+        actions_.useReserve();
+        listener(reply);
+    });
+    return true;
+}
+
 void Gateway::getPing(Guarded<bool> reachable) {
     post(endpoint::kFamily, Form("getPing"),
          [reachable](const Reply& reply) { reachable(reply.is("pong")); });

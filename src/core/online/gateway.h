@@ -24,12 +24,23 @@ public:
     using Listener = std::function<void(const Reply&)>;
     enum class Encoding { Plain, Deflate };
 
-    Gateway(Http& http, Scheduler& scheduler, Actions& actions, SharedState& state, const Config& config)
-        : http_(http), scheduler_(scheduler), actions_(actions), state_(state), config_(config) {}
+    Gateway(Http& http, Scheduler& scheduler, Actions& actions, Reserve& reserve, SharedState& state,
+            const Config& config)
+        : http_(http), scheduler_(scheduler), actions_(actions), reserve_(reserve), state_(state),
+          config_(config) {}
 
     /// Posts a form to a path under the server's base address.
     void post(std::string_view path, const Form& form, Listener listener = {},
               Encoding encoding = Encoding::Plain);
+
+    /// Posts a trade that the server settles, such as a purchase or a bid: once the server has moved coins or
+    /// copies, the reply must be saved whatever has become of the disk, so room is kept for it. Without that
+    /// room nothing is sent, and this throws a DatabaseError, so that the action that trades is undone and
+    /// the player told.
+    void trade(std::string_view path, const Form& form, Listener listener);
+    /// The same for a trade that the game makes by itself: without room it is not sent, and waits for its
+    /// next turn. Says whether it was sent.
+    bool tradeWhenThereIsRoom(std::string_view path, const Form& form, Listener listener);
 
     /// For a request that changes nothing on the device: `read` turns the reply into a value, and `show` gets
     /// it.
@@ -56,6 +67,7 @@ private:
     Http& http_;
     Scheduler& scheduler_;
     Actions& actions_;
+    Reserve& reserve_;
     SharedState& state_;
     const Config& config_;
     Lifetime lifetime_;

@@ -86,10 +86,11 @@ void go_mail_sync(Game& game) {
         return;
     game.gateway.post(endpoint::kProduct, signedForm(game, "getMessages"),
                       [&game](const Reply& reply) { mailsync_listener(game, reply); });
+    // Letters that cannot be marked as sent would go again, so they wait while there is no room for that.
     if (const auto queued = game.letters.queued(); !queued.empty())
-        game.gateway.post(endpoint::kProduct,
-                          signedForm(game, "sendMessages").add("data", sendPayload(queued)),
-                          [&game, queued](const Reply& reply) { sendmail_listener(game, queued, reply); });
+        game.gateway.tradeWhenThereIsRoom(
+            endpoint::kProduct, signedForm(game, "sendMessages").add("data", sendPayload(queued)),
+            [&game, queued](const Reply& reply) { sendmail_listener(game, queued, reply); });
 }
 
 } // namespace quimbrell

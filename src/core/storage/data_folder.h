@@ -14,6 +14,8 @@ public:
     explicit DataFolder(std::filesystem::path root, std::filesystem::path caches = {});
 
     std::filesystem::path documents() const { return root_ / "documents"; }
+    /// Room kept beside the player's database for the replies to trades.
+    std::filesystem::path reserve() const { return documents() / "reserve"; }
     const std::filesystem::path& caches() const { return caches_; }
     std::filesystem::path temporary() const { return caches_ / "temporary"; }
 

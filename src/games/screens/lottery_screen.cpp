@@ -231,20 +231,20 @@ private:
         if (!slot || !hold)
             return;
         slot->setTouchable(false);
-        game.gateway.post(endpoint::kLottery, identified(Form("buyTicket")),
-                          [&game = game, hold,
-                           shown = Guarded<const std::vector<std::int64_t>&>(
-                               whileHere([this](const std::vector<std::int64_t>& tickets) {
-                                   updateBar();
-                                   showTickets(tickets);
-                               }))](const Reply& reply) {
-                              const auto tickets = readBoughtTickets(reply);
-                              if (!tickets)
-                                  return;
-                              game.wallet.add(-kTicketPrice);
-                              game.version.incr_version();
-                              shown(*tickets);
-                          });
+        game.gateway.trade(endpoint::kLottery, identified(Form("buyTicket")),
+                           [&game = game, hold,
+                            shown = Guarded<const std::vector<std::int64_t>&>(
+                                whileHere([this](const std::vector<std::int64_t>& tickets) {
+                                    updateBar();
+                                    showTickets(tickets);
+                                }))](const Reply& reply) {
+                               const auto tickets = readBoughtTickets(reply);
+                               if (!tickets)
+                                   return;
+                               game.wallet.add(-kTicketPrice);
+                               game.version.incr_version();
+                               shown(*tickets);
+                           });
     }
 
     // --- The contest drawn ---
@@ -321,19 +321,19 @@ private:
     void takeReward(Group& button, std::int64_t number) {
         game.sounds.play(Sound::coins);
         button.setTouchable(false);
-        game.gateway.post(endpoint::kLottery, identified(Form("takeReward").add("ticket_id", number)),
-                          [&game = game, shown = Guarded<const std::vector<TicketEntry>&>(
-                                             whileHere([this](const std::vector<TicketEntry>& tickets) {
-                                                 updateBar();
-                                                 showRows(tickets);
-                                             }))](const Reply& reply) {
-                              const auto taken = readTakenReward(reply);
-                              if (!taken)
-                                  return;
-                              game.wallet.add(taken->taken_reward);
-                              game.version.incr_version();
-                              shown(taken->my_tickets);
-                          });
+        game.gateway.trade(endpoint::kLottery, identified(Form("takeReward").add("ticket_id", number)),
+                           [&game = game, shown = Guarded<const std::vector<TicketEntry>&>(
+                                              whileHere([this](const std::vector<TicketEntry>& tickets) {
+                                                  updateBar();
+                                                  showRows(tickets);
+                                              }))](const Reply& reply) {
+                               const auto taken = readTakenReward(reply);
+                               if (!taken)
+                                   return;
+                               game.wallet.add(taken->taken_reward);
+                               game.version.incr_version();
+                               shown(taken->my_tickets);
+                           });
     }
 
     std::int64_t contestId_ = 0;
