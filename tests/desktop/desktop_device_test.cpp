@@ -44,6 +44,8 @@ TEST_F(DesktopDeviceTest, TheGameNetworkRemembersItsPlayerInTheDataFolder) {
 
     DesktopDevice relaunched(scheduler, {}, folder.path(), "");
     EXPECT_EQ(playerOf(relaunched.gameNetwork()).playerID, player.playerID);
+    EXPECT_EQ(playerOf(relaunched.gameNetwork()).alias, "Anna");
+    EXPECT_EQ(playerOf(DesktopDevice(scheduler, {}, folder.path(), "Boris").gameNetwork()).alias, "Boris");
     EXPECT_THAT(dynamic_cast<LocalGameNetwork&>(relaunched.gameNetwork()).achievements(),
                 ElementsAre("firstStampel"));
     relaunched.gameNetwork().showLeaderboard("score");

@@ -1,3 +1,4 @@
+#include "rules/files.h"
 #include "tests/support/event_loop.h"
 #include "tests/window/virtual_desktop.h"
 
@@ -23,6 +24,24 @@ TEST(GameProgram, ExplainsItselfWithoutADisplay) {
         ASSERT_TRUE(game.waitForFinished());
         EXPECT_THAT(game.readAll().toStdString(), HasSubstr(words));
         EXPECT_EQ(game.exitCode(), status) << words;
+    }
+}
+
+TEST(GameProgram, TellsOfASettingThatStopsItInAWindowAsWellAsOnStandardError) {
+    VirtualDesktop desktop;
+    const std::filesystem::path settings = desktop.home() / "mine.conf";
+    const std::pair<const char*, const char*> cases[] = {
+        {"key.wordA = short\n", "The setting \"key.wordA\" must be exactly 9 characters long."},
+        {"colour = red\n", "There is no setting \"colour\"."}};
+    for (const auto& [lines, words] : cases) {
+        ASSERT_TRUE(writeFile(settings, lines));
+        RunningProgram game;
+        desktop.start(game, "../quimbrell", {"--config", QString::fromStdString(settings)});
+        desktop.takeWindow("Quimbrell cannot start");
+        desktop.xdotool("key Return");
+        ASSERT_TRUE(game.waitForFinished());
+        EXPECT_EQ(game.exitCode(), 1);
+        EXPECT_THAT(game.readAllStandardError().toStdString(), HasSubstr(words));
     }
 }
 

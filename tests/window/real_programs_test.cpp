@@ -28,8 +28,10 @@ constexpr int kStrokeSteps = 20;
 /// Each channel of a control as the window draws it may differ this much, on average, from the same control
 /// drawn off screen.
 constexpr double kLikeness = 6;
-/// A mixed packet holds five copies.
-constexpr std::size_t kCopiesInAPacket = 5;
+/// A mixed packet holds five copies, and two of them may be alike.
+constexpr std::int64_t kCopiesInAPacket = 5;
+/// A player signed in to the game network, which then asks nothing.
+constexpr const char* kPlayerName = "Anna";
 
 /// The same walk through the game, driven off screen at the window's size, which tells where each control
 /// lies and how it looks when it is ready for a touch.
@@ -79,7 +81,8 @@ public:
         drive.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         drive.start(QCoreApplication::applicationDirPath() + "/../quimbrell-drive",
                     {"--size", QString("%1x%2").arg(kWindow.width()).arg(kWindow.height()), "--lang", "en",
-                     "--data-dir", QString::fromStdString(folder.path() / "data")});
+                     "--player-name", kPlayerName, "--data-dir",
+                     QString::fromStdString(folder.path() / "data")});
         for (const std::string& line : lines_)
             drive.write(QByteArray::fromStdString(line + "\n"));
         drive.write("dump\nshot " + shot.toUtf8() + "\n");
@@ -129,7 +132,8 @@ protected:
     void launch(RunningProgram& game) {
         desktop.start(game, "../quimbrell",
                       {"--size", QString("%1x%2").arg(kWindow.width()).arg(kWindow.height()), "--lang", "en",
-                       "--data-dir", QString::fromStdString(gameFolder()), "--server", serverUrl});
+                       "--player-name", kPlayerName, "--data-dir", QString::fromStdString(gameFolder()),
+                       "--server", serverUrl});
         ASSERT_EQ(desktop.takeWindow("Quimbrell"), kWindow);
     }
 
@@ -175,7 +179,7 @@ protected:
         walk.then("wait 4000");
     }
 
-    /// The copies in the player's database, each as "UID×COUNT@PLACEMENT".
+    /// The rows of the player's collection, each as "UID×COUNT@PLACEMENT".
     std::vector<std::string> copies() const {
         try {
             Database db(database(), Database::Access::ReadOnly);
@@ -183,6 +187,16 @@ protected:
                                        "FROM stamps_collection ORDER BY stamp_unique_id");
         } catch (const DatabaseError&) {
             return {};
+        }
+    }
+
+    /// Alike copies share a row, so this is what counts them.
+    std::int64_t copiesInAll() const {
+        try {
+            return Database(database(), Database::Access::ReadOnly)
+                .number("SELECT coalesce(sum(count), 0) FROM stamps_collection");
+        } catch (const DatabaseError&) {
+            return 0;
         }
     }
 
@@ -220,10 +234,10 @@ TEST_F(RealPrograms, BuyAPacketTearItOpenAndFindTheCopiesAgainAfterARestartAndFr
         EXPECT_THAT(copies(), testing::IsEmpty());
 
         tear(walk);
-        ASSERT_TRUE(eventually([&] { return copies().size() == kCopiesInAPacket; }));
+        ASSERT_TRUE(eventually([&] { return copiesInAll() == kCopiesInAPacket; }));
         bought = copies();
         for (const std::string& copy : bought)
-            EXPECT_THAT(copy, testing::EndsWith("×1@1")) << "each copy is new and lies in the collection";
+            EXPECT_THAT(copy, testing::EndsWith("@1")) << "each copy lies in the collection";
         tap(walk, "Continue", 1000);
         tap(walk, "@homebtn", 1000);
         backAtTheMenu = walk;

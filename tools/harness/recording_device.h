@@ -50,6 +50,8 @@ public:
     bool photoLibraryWorks = true;
     /// The outcome of a share pop-up; without one, none can be shown.
     std::optional<std::string> shareOutcome;
+    /// A game network to play with in place of these answers, such as the desktop's own.
+    GameNetwork* networkInPlace = nullptr;
 
     // --- What it was asked ---
     std::vector<Notification> notifications;
@@ -68,7 +70,7 @@ public:
     void deliverNotification();
 
     const DeviceInfo& info() const override { return info_; }
-    GameNetwork& gameNetwork() override { return *this; }
+    GameNetwork& gameNetwork() override { return networkInPlace ? *networkInPlace : *this; }
     void scheduleNotification(const Notification& notification) override {
         notifications.push_back(notification);
     }

@@ -8,6 +8,7 @@
 #include "engine/desktop/sdl_audio.h"
 #include "engine/desktop/system_info.h"
 #include "server/listener.h"
+#include "shell/windows/network_sign_in.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -86,6 +87,7 @@ void playOnDesktop(const LaunchOptions& options) {
     CurlHttp http;
     const WindowSizes sizes = sizesForMonitor(options.size);
     Application application({scheduler, random, http, audio, device}, std::move(setup), sizes.screen);
+    device.setSignInPage([&shell = application.shell()](auto answer) { showNetworkSignIn(shell, answer); });
     const DesktopWindow window(application.stage(), device.info().appName, sizes.window);
     QCoreApplication::exec();
 

@@ -10,12 +10,15 @@ namespace quimbrell {
 /// Needs a QApplication.
 class DesktopDevice final : public Device {
 public:
-    /// The game network keeps its records in the data folder, and calls its player by `playerName`.
+    /// The game network keeps its records in the data folder, and calls its player by `playerName` when that
+    /// is given.
     DesktopDevice(Scheduler& scheduler, DeviceInfo info, const std::filesystem::path& dataFolder,
                   std::string playerName);
 
     const DeviceInfo& info() const override { return info_; }
     GameNetwork& gameNetwork() override { return gameNetwork_; }
+    /// Where the game network asks a player without a name for one.
+    void setSignInPage(LocalGameNetwork::SignInPage page) { gameNetwork_.setSignInPage(std::move(page)); }
 
     /// The notification arrives only if the game is still running by then.
     void scheduleNotification(const Notification& notification) override;

@@ -11,17 +11,43 @@ namespace quimbrell {
 
 LocalGameNetwork::LocalGameNetwork(Scheduler& scheduler, std::filesystem::path file, std::string alias,
                                    ScoreView view)
-    : scheduler_(scheduler), file_(std::move(file)),
-      view_(std::move(view)), player_{.alias = std::move(alias)} {
+    : scheduler_(scheduler), file_(std::move(file)), view_(std::move(view)) {
     read();
+    if (!alias.empty() && alias != player_.alias) {
+        player_.alias = std::move(alias);
+        write();
+    }
 }
 
-void LocalGameNetwork::initialise(Provider, std::function<void(bool)> listener) {
+void LocalGameNetwork::initialise(Provider provider, std::function<void(bool)> listener) {
+    // As Game Center does, a player who is not signed in hears so at once, and again once signed in.
+    if (provider == Provider::GameCenter && asksForName()) {
+        later([listener] { listener(false); });
+        return askForName([this, listener](bool signedIn) {
+            if (signedIn)
+                later([listener] { listener(true); });
+        });
+    }
     later([listener] { listener(true); });
 }
 
 void LocalGameNetwork::signIn(std::function<void()> listener) {
-    later(std::move(listener));
+    if (!asksForName())
+        return later(std::move(listener));
+    askForName([this, listener](bool) { later(listener); });
+}
+
+void LocalGameNetwork::askForName(std::function<void(bool)> signedIn) {
+    signInPage_(
+        [this, owner = Owner(lifetime_), signedIn = std::move(signedIn)](std::optional<std::string> alias) {
+            if (!owner.alive())
+                return;
+            if (alias && !alias->empty()) {
+                player_.alias = std::move(*alias);
+                write();
+            }
+            signedIn(!player_.alias.empty());
+        });
 }
 
 void LocalGameNetwork::loadLocalPlayer(std::function<void(std::optional<NetworkPlayer>)> listener) {
@@ -62,6 +88,7 @@ void LocalGameNetwork::read() {
         return;
     const QJsonObject records = QJsonDocument::fromJson(input.readAll()).object();
     player_.playerID = records["playerID"].toString().toStdString();
+    player_.alias = records["alias"].toString().toStdString();
     const QJsonObject scores = records["highScores"].toObject();
     for (const QString& category : scores.keys())
         highScores_[category.toStdString()] = scores[category].toInteger();
@@ -77,6 +104,7 @@ bool LocalGameNetwork::write() const {
     for (const std::string& identifier : achievements_)
         achievements.append(QString::fromStdString(identifier));
     const QJsonObject records{{"playerID", QString::fromStdString(player_.playerID)},
+                              {"alias", QString::fromStdString(player_.alias)},
                               {"highScores", scores},
                               {"achievements", achievements}};
 

@@ -1,4 +1,4 @@
-// The desktop's stand-in for a game network: one player, always signed in, whose records lie in a file.
+// The desktop's stand-in for a game network: one player, whose name and records lie in a file.
 #pragma once
 
 #include "engine/platform/game_network.h"
@@ -12,8 +12,15 @@ namespace quimbrell {
 class LocalGameNetwork final : public GameNetwork {
 public:
     using ScoreView = std::function<void(std::int64_t highScore)>;
+    /// The network's own sign-in, drawn by the game since a computer has none: it answers with the name
+    /// that the player gave, or with nothing when the player would rather not.
+    using SignInPage = std::function<void(std::function<void(std::optional<std::string> alias)> answer)>;
 
+    /// Without an `alias`, the player is the one whose name the file remembers.
     LocalGameNetwork(Scheduler& scheduler, std::filesystem::path file, std::string alias, ScoreView view);
+
+    /// Until there is one, a player without a name stays signed out.
+    void setSignInPage(SignInPage page) { signInPage_ = std::move(page); }
 
     void initialise(Provider provider, std::function<void(bool signedIn)> listener) override;
     void signIn(std::function<void()> listener) override;
@@ -28,6 +35,9 @@ public:
     const std::set<std::string>& achievements() const { return achievements_; }
 
 private:
+    bool asksForName() const { return player_.alias.empty() && signInPage_; }
+    /// Tells `signedIn` whether the player gave a name.
+    void askForName(std::function<void(bool signedIn)> signedIn);
     void read();
     bool write() const;
     void later(Scheduler::Task answer) { scheduler_.after(lifetime_, 0ms, std::move(answer)); }
@@ -35,6 +45,7 @@ private:
     Scheduler& scheduler_;
     std::filesystem::path file_;
     ScoreView view_;
+    SignInPage signInPage_;
     NetworkPlayer player_;
     std::map<std::string, std::int64_t> highScores_;
     std::set<std::string> achievements_;

@@ -43,13 +43,14 @@ public:
     /// Takes the click sound from the buttons that it has so far.
     Window& silent();
 
+    /// Where the buttons at the window's foot lie.
+    double footY() const;
     /// Under the window, over the whole screen.
     Shape& blocker() { return blocker_; }
     Size size() const { return size_; }
 
 private:
     Task closing(Task action);
-    double footY() const;
 
     Size size_;
     Shape& blocker_;

@@ -3,6 +3,7 @@
 #include "shell/screens/menu_prompts.h"
 #include "shell/stamps/stamp_view.h"
 #include "shell/windows/copy_picker.h"
+#include "shell/windows/network_sign_in.h"
 #include "shell/windows/reply_windows.h"
 #include "tools/gallery/scripts.h"
 
@@ -108,6 +109,15 @@ void serviceWindows(Studio& studio) {
     picture("reward", [&] { inviteApproved(shell, {true, R"({"status":1,"stamp":17})"}); });
     picture("refusal", [&] { inviteApproved(shell, {true, R"({"status":2})"}); });
     picture("coin-reward", [&] { showCoinReward(shell, shell.overlays, 1500); });
+
+    Player& hero = studio.hero;
+    picture("network-sign-in", [&] { showNetworkSignIn(shell, [](auto) {}); });
+    hero.act([&](Game&) { showNetworkSignIn(shell, [](auto) {}); });
+    hero.tap(hero.withPicture("input").back().bounds.center());
+    hero.type("Al");
+    hero.tapKey("sign_in");
+    studio.shot("network-sign-in-too-short");
+    shell.overlays.clear();
 }
 
 void copyPicker(Studio& studio) {
