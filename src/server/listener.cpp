@@ -69,7 +69,8 @@ struct HeldBody {
         void finish(error_code& error) { error = {}; }
 
     private:
-        /// Doubles, but never past what was announced. A string of its own is made exactly as large as asked.
+        /// Doubles, but never past what was announced. A new string, unlike `reserve`, takes exactly the room
+        /// that was claimed.
         bool grow(std::size_t needed) {
             const std::size_t larger =
                 std::max<std::size_t>(needed, std::min<std::uint64_t>(2 * body_.text.capacity(), announced_));
