@@ -2,6 +2,7 @@
 
 #include "rules/startup_error.h"
 #include "rules/text.h"
+#include "server/body_room.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -25,23 +26,79 @@ using namespace std::chrono_literals;
 
 /// More than the server lets slow outside work occupy, so some are always left for the rest.
 constexpr std::size_t kWorkers = 24;
-/// Half of the usual allowance of open files.
-constexpr std::size_t kMostUnfinishedRequests = 512;
 constexpr std::size_t kReadSize = 16 << 10;
 /// The slowest line that is waited for carries 8 kB a second.
 constexpr auto kTimePerByte = 125us;
 constexpr auto kLinger = 1s;
 constexpr auto kAcceptPause = 50ms;
+/// What a body that finds no room in the server's memory fails with.
+const error_code kNoRoom = asio::error::no_buffer_space;
+
+/// A request body that asks for room as it arrives, rather than making room at once for all that a client
+/// announces, so that memory is held only by bytes that came.
+struct HeldBody {
+    struct value_type {
+        std::string text;
+        RoomClaim* claim = nullptr;
+    };
+
+    class reader {
+    public:
+        template <bool isRequest, class Fields>
+        reader(http::header<isRequest, Fields>&, value_type& body) : body_(body) {}
+
+        void init(const boost::optional<std::uint64_t>& length, error_code& error) {
+            announced_ = length.value_or(kLargestBody);
+            error = {};
+        }
+
+        template <class Buffers>
+        std::size_t put(const Buffers& buffers, error_code& error) {
+            const std::size_t size = body_.text.size();
+            const std::size_t extra = asio::buffer_size(buffers);
+            if (size + extra > body_.text.capacity() && !grow(size + extra)) {
+                error = kNoRoom;
+                return 0;
+            }
+            body_.text.resize(size + extra);
+            asio::buffer_copy(asio::buffer(body_.text.data() + size, extra), buffers);
+            error = {};
+            return extra;
+        }
+
+        void finish(error_code& error) { error = {}; }
+
+    private:
+        /// Doubles, but never past what was announced. A new string, unlike `reserve`, takes exactly the room
+        /// that was claimed.
+        bool grow(std::size_t needed) {
+            const std::size_t larger =
+                std::max<std::size_t>(needed, std::min<std::uint64_t>(2 * body_.text.capacity(), announced_));
+            if (!body_.claim->grow(larger - std::min(larger, body_.claim->held())))
+                return false;
+            std::string grown;
+            grown.reserve(larger);
+            grown.append(body_.text);
+            body_.text.swap(grown);
+            return true;
+        }
+
+        value_type& body_;
+        std::uint64_t announced_ = kLargestBody;
+    };
+};
 
 class Connection;
 
 /// What all connections share. One thread does all the reading and writing, and never waits for a client.
 struct Service {
     Listener::Handler handler;
-    Clock::duration patience;
+    ListenerLimits limits;
+    /// Before the connections' thread and queue, which give their room back as they go.
+    BodyRoom room{limits.heldBodies};
     asio::io_context io{1};
     asio::thread_pool workers{kWorkers};
-    /// The connections whose request has not fully arrived, oldest first.
+    /// The connections whose request has not fully arrived.
     std::list<std::shared_ptr<Connection>> unfinished;
 };
 
@@ -49,15 +106,22 @@ struct Service {
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(Service& service, tcp::socket socket)
-        : service_(service), socket_(std::move(socket)), timer_(service.io) {
+        : service_(service), socket_(std::move(socket)), timer_(service.io), claim_(service.room) {
         parser_.body_limit(kLargestBody);
+        parser_.get().body().claim = &claim_;
         buffer_.reserve(kReadSize);
     }
 
     void start() {
         place_ = service_.unfinished.insert(service_.unfinished.end(), shared_from_this());
-        giveUpAt(Clock::now() + service_.patience);
+        giveUpAt(arrived_ + service_.limits.patience);
         read();
+    }
+
+    /// The moment until which the bytes that came pay for the connection at the slowest rate waited for.
+    /// A stalled client falls behind it; one above that rate moves ahead of the clock.
+    Clock::time_point paidUntil() const {
+        return arrived_ + kTimePerByte * static_cast<std::int64_t>(received_);
     }
 
     /// Ends whatever the connection is waiting for.
@@ -95,9 +159,15 @@ private:
             return refuse(408, "The request took too long to arrive.");
         if (error == http::error::body_limit || announcedSize() > kLargestBody)
             return refuse(413, "The request is too large.");
+        // A body that cannot fit is refused as soon as its length is known, before the client sends it.
+        if (error == kNoRoom || announcedSize() > claim_.held() + claim_.left())
+            return refuse(503, "The server has no room for the request just now.");
         if (error)
             return refuse(400, "The request is not well-formed HTTP.");
-        giveUpAt(timer_.expiry() + kTimePerByte * static_cast<std::int64_t>(bytes));
+        received_ += bytes;
+        // Time earned by a burst is not kept beyond the patience, so that a trickle after it is soon ended.
+        giveUpAt(std::min(timer_.expiry() + kTimePerByte * static_cast<std::int64_t>(bytes),
+                          Clock::now() + service_.limits.patience));
         inviteBody();
         read();
     }
@@ -119,11 +189,12 @@ private:
         timer_.expires_at(Clock::time_point::max());
         auto& message = parser_.get();
         Request request{std::string(message.method_string()), std::string(message.target()),
-                        std::move(message.body())};
+                        std::move(message.body().text)};
         // The connection is handed back, so that only the thread of the sockets ever destroys one.
         asio::post(service_.workers, [self = shared_from_this(), request = std::move(request),
                                       busy = asio::make_work_guard(service_.io)]() mutable {
-            Response response = self->answer(request);
+            // The request is freed as soon as it is answered, before its room is given back.
+            Response response = self->answer(Request(std::move(request)));
             asio::post(busy.get_executor(),
                        [self = std::move(self), response = std::move(response)]() mutable {
                            self->respond(std::move(response));
@@ -145,7 +216,10 @@ private:
     }
 
     void respond(Response response) {
-        giveUpAt(Clock::now() + service_.patience + kTimePerByte * std::ssize(response.body));
+        // A refused body is dropped at once; either way, what the request held is free for others now.
+        std::string().swap(parser_.get().body().text);
+        claim_.release();
+        giveUpAt(Clock::now() + service_.limits.patience + kTimePerByte * std::ssize(response.body));
         response_.result(static_cast<unsigned>(response.status));
         response_.keep_alive(false);
         response_.set(http::field::content_type, response.contentType);
@@ -174,8 +248,12 @@ private:
     Service& service_;
     tcp::socket socket_;
     asio::steady_timer timer_;
+    const Clock::time_point arrived_ = Clock::now();
+    std::size_t received_ = 0;
+    /// Before the parser, whose body holds it.
+    RoomClaim claim_;
     boost::beast::flat_buffer buffer_{4 * kReadSize};
-    http::request_parser<http::string_body> parser_;
+    http::request_parser<HeldBody> parser_;
     http::response<http::string_body> response_;
     std::optional<std::list<std::shared_ptr<Connection>>::iterator> place_;
     bool givenUp_ = false;
@@ -184,7 +262,7 @@ private:
 } // namespace
 
 struct Listener::State {
-    State(Handler handler, Clock::duration patience) : service{std::move(handler), patience} {}
+    State(Handler handler, ListenerLimits limits) : service{std::move(handler), limits} {}
 
     void listen(const std::string& host, unsigned short port) {
         address = *tcp::resolver(service.io).resolve(host, std::to_string(port)).begin();
@@ -201,22 +279,25 @@ struct Listener::State {
                 pause.expires_after(kAcceptPause);
                 return pause.async_wait([this](error_code) { accept(); });
             }
-            if (service.unfinished.size() >= kMostUnfinishedRequests)
-                dropOldest();
+            if (service.unfinished.size() >= service.limits.unfinishedRequests)
+                dropFurthestBehind();
             std::make_shared<Connection>(service, std::move(socket))->start();
             accept();
         });
     }
 
-    void dropOldest() {
-        const auto oldest = service.unfinished.front();
-        oldest->giveUp();
+    /// Rather than the oldest, so that a flood of stalled clients cannot push out an upload that keeps
+    /// coming.
+    void dropFurthestBehind() {
+        const auto behind = *std::ranges::min_element(
+            service.unfinished, {}, [](const auto& connection) { return connection->paidUntil(); });
+        behind->giveUp();
     }
 
     void close() {
         acceptor.close();
         while (!service.unfinished.empty())
-            dropOldest();
+            service.unfinished.front()->giveUp();
     }
 
     Service service;
@@ -226,9 +307,8 @@ struct Listener::State {
     std::thread thread;
 };
 
-Listener::Listener(const std::string& host, unsigned short port, Handler handler,
-                   std::chrono::milliseconds patience)
-    : state_(std::make_unique<State>(std::move(handler), patience)) {
+Listener::Listener(const std::string& host, unsigned short port, Handler handler, ListenerLimits limits)
+    : state_(std::make_unique<State>(std::move(handler), limits)) {
     try {
         state_->listen(host, port);
     } catch (const boost::system::system_error& error) {

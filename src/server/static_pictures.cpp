@@ -5,8 +5,31 @@
 #include "rules/form.h"
 #include "server/reply.h"
 
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace quimbrell::server {
 namespace {
+
+/// Only a regular file that lies in the folder itself: a link may lead out of it, and a pipe would never end.
+/// The file is tested once it is open, so that nothing can be swapped in between.
+std::optional<std::string> readRegularFile(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    QFile input;
+    if (!input.open(descriptor, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return input.readAll().toStdString();
+}
 
 Response pictureIn(const std::filesystem::path& folder, std::string_view encodedName) {
     // In a path, unlike in a form, a plus sign stands for itself.
@@ -18,7 +41,7 @@ Response pictureIn(const std::filesystem::path& folder, std::string_view encoded
         throw Refusal(Status::Malformed, "That is not the name of a picture.");
     const bool png = name.ends_with(".png");
     const bool jpeg = name.ends_with(".jpg") || name.ends_with(".jpeg");
-    auto contents = png || jpeg ? readFile(folder / name) : std::nullopt;
+    auto contents = png || jpeg ? readRegularFile(folder / name) : std::nullopt;
     if (!contents)
         throw Refusal(Status::NotFound, "There is no such picture.");
     return {.body = std::move(*contents), .contentType = png ? "image/png" : "image/jpeg"};

@@ -116,6 +116,29 @@ TEST_F(LotteryServerTest, TheDrawPaysFromTheFundAndEachRewardOnce) {
         }
 }
 
+TEST_F(LotteryServerTest, NoLesserPrizePassesAPlacesPrize) {
+    const std::int64_t contest = *init(0)["contest_id"].integer();
+    for (std::size_t tickets = 1; tickets <= 5; ++tickets) {
+        buy((tickets - 1) / kMostTickets);
+        const Json stats = lottery(formFor("getContestStats", 0).add("contest_id", contest));
+        EXPECT_LE(stats["prize_each_5"].integer(), stats["prize_2_3"].integer()) << tickets << " tickets";
+        EXPECT_LE(stats["prize_2_3"].integer(), stats["grand_prize"].integer()) << tickets << " tickets";
+    }
+    now += kContestLength;
+    init(0);
+
+    const Json drawn = results(0, contest);
+    std::vector<Coins> rewards;
+    for (std::size_t player = 0; player < 2; ++player)
+        for (const auto& [ticket, takeable, reward] : ticketsOf(results(player, contest)))
+            rewards.push_back(reward);
+    std::ranges::sort(rewards, std::greater());
+    ASSERT_EQ(rewards.size(), 5u);
+    EXPECT_EQ(rewards[0], drawn["winner_1_place_reward"].integer());
+    for (std::size_t lesser = 2; lesser < rewards.size(); ++lesser)
+        EXPECT_LE(rewards[lesser], drawn["winner_3_place_reward"].integer());
+}
+
 TEST_F(LotteryServerTest, AnUntakenRewardOutlastsTheNextContest) {
     const std::int64_t first = *init(0)["contest_id"].integer();
     buy(0);

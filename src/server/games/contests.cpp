@@ -28,6 +28,8 @@ constexpr const char* kTables = R"(
 
 constexpr int kGrandPercent = 30;
 constexpr int kPlacePercent = 10;
+/// What every fifth ticket wins, unless the places of a small contest win less: a lesser prize never passes
+/// a place's.
 constexpr Coins kEachFifth = 40;
 constexpr int kFifth = 5;
 constexpr int kPlaces = 3;
@@ -71,7 +73,8 @@ void settleContests(World& world) {
 
 ContestPrizes prizesFor(std::int64_t tickets) {
     const Coins fund = tickets * kTicketPrice;
-    return {fund, fund * kGrandPercent / 100, fund * kPlacePercent / 100, kEachFifth};
+    const Coins place = fund * kPlacePercent / 100;
+    return {fund, fund * kGrandPercent / 100, place, std::min(kEachFifth, place)};
 }
 
 std::string_view statusFor(std::int64_t players) {
