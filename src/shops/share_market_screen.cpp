@@ -88,8 +88,7 @@ private:
                        [this, share] { askToTrade(share, false); });
         addTradeButton(row, kBuy, "BUY", "images/basket", share.qty > 0,
                        [this, share] { askToTrade(share, true); });
-        row.addText(sharesLeft(game.translation_main, share.qty), serif(21).cutTo(400),
-                    kLeft);
+        row.addText(sharesLeft(game.translation_main, share.qty), serif(21).cutTo(400), kLeft);
     }
 
     void addTradeButton(Group& row, Point at, std::string_view key, const char* icon, bool enabled,
