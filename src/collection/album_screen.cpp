@@ -3,7 +3,7 @@
 namespace quimbrell::collection {
 namespace {
 
-constexpr double kTitleBottom = 145;
+constexpr double kTitleClearance = 10;
 constexpr double kMarkerClearance = 24;
 constexpr double kBareMarkerAboveBottom = 50;
 constexpr Millis kArmingDelay = 300ms;
@@ -23,7 +23,8 @@ AlbumScreen::AlbumScreen(Shell& shell, const ScreenFrame& frame, Foot foot)
                                       std::nullopt)) {}
 
 Rect AlbumScreen::pageRoom() const {
-    return Rect::between({0, kTitleBottom}, {kScreenWidth, marker.position().y - kMarkerClearance});
+    return Rect::between({0, kPageTitleBottom + kTitleClearance},
+                         {kScreenWidth, marker.position().y - kMarkerClearance});
 }
 
 void AlbumScreen::reactivateButtons(int page, int max_pages, bool withClick, Params with) {

@@ -19,8 +19,8 @@ constexpr double kCaptionLinePitch = 26;
 constexpr double kCaptionHalfLine = 14;
 constexpr double kNumberSize = 60;
 
-/// The upper row of cups stays below the title's ornament.
-constexpr double kTitleBottom = 145;
+/// The upper row of cups stays this far below the title's ornament.
+constexpr double kTitleClearance = 10;
 /// A shelf and its shadow reach this far below where things stand on it.
 constexpr double kShelfUnderside = 70;
 
@@ -58,7 +58,7 @@ struct Shelving {
 /// upper shelf keeps to mid-height, and rises only as far as the lower row needs.
 Shelving shelvingFor(double height) {
     const double lower = height - kLowerShelfAboveBottom;
-    const double evenShare = (lower - kShelfUnderside - kTitleBottom) / 2;
+    const double evenShare = (lower - kShelfUnderside - kPageTitleBottom - kTitleClearance) / 2;
     const double scale = std::min(kFullCup, (evenShare - rowHeight(0)) / kCup.height);
     return {{std::min(height / 2, lower - kShelfUnderside - rowHeight(scale)), lower}, scale};
 }

@@ -28,8 +28,9 @@ constexpr double kRowsBelowShelf = 134;
 constexpr double kFootnoteAboveBottom = 40;
 constexpr Size kFootnote{520, 60};
 
-/// Nothing of the podium rises into the title's ornament.
-constexpr double kTitleBottom = 140;
+/// Nothing of the podium comes nearer the title's ornament than this.
+constexpr double kTitleClearance = 5;
+constexpr double kPodiumTop = kPageTitleBottom + kTitleClearance;
 /// From the top of a podium's copy to the top of the flag and the lines over it.
 constexpr double kPlaceHeadroom = 95;
 
@@ -53,8 +54,8 @@ ShelfLayout layoutFor(double height) {
     constexpr double podium = kPodium.height + tallestPlace();
     const double lowest =
         height - kFootnoteAboveBottom - kFootnote.height / 2 - kRowsBelowShelf - kRowHeight * kRowsPerColumn;
-    const double stand = std::min(std::max(height / 2, kTitleBottom + podium), lowest);
-    return {stand, std::min(1.0, (stand - kTitleBottom) / podium)};
+    const double stand = std::min(std::max(height / 2, kPodiumTop + podium), lowest);
+    return {stand, std::min(1.0, (stand - kPodiumTop) / podium)};
 }
 
 class PartnerScreen : public Screen {

@@ -3,7 +3,6 @@
 namespace quimbrell {
 namespace {
 
-constexpr Size kTitleDecor{351, 69};
 constexpr TextStyle kTitle = serifBold(25).embossed().cutTo(560);
 
 } // namespace

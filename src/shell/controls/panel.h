@@ -30,8 +30,13 @@ Shape& addBlocker(Group& layer, double alpha);
 /// A ruled line across the page.
 Image& addRule(Group& layer, Point center, double width = 676);
 
+constexpr Size kTitleDecor{351, 69};
+constexpr double kPageTitleY = 100;
+/// Where the ornament of a title in its usual place ends.
+constexpr double kPageTitleBottom = kPageTitleY + kTitleDecor.height / 2;
+
 /// A title in its ornament.
-void addTitle(Group& layer, const std::string& title, Point center = {kCenterX, 100});
+void addTitle(Group& layer, const std::string& title, Point center = {kCenterX, kPageTitleY});
 
 /// A code from outside that names no flag gets a neutral one.
 Image& addFlag(Group& layer, const std::string& code, Size size, Point at);
